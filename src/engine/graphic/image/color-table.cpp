@@ -1,0 +1,60 @@
+#include "engine/graphic/image/color-table.hpp"
+
+#include <fmt/core.h>
+
+#include "engine/resources.hpp"
+#include "util/error.hpp"
+
+namespace {
+
+struct Table_file {
+  Cstr name;
+  Color_table& table;
+  std::size_t size;
+};
+
+const Table_file table_files[]{
+    {"table_inv", table_inv, map_table_size},
+    {"table_inv_safe", table_inv_safe, map_table_size},
+    {"table_inc_safe", table_inc_safe, map_table_size},
+    {"table_dec_safe", table_dec_safe, map_table_size},
+    {"table_add", table_add, pair_table_size},
+    {"table_add_safe", table_add_safe, pair_table_size},
+    {"table_sub", table_sub, pair_table_size},
+    {"table_sub_safe", table_sub_safe, pair_table_size},
+    {"table_and", table_and, pair_table_size},
+    {"table_and_safe", table_and_safe, pair_table_size},
+    {"table_or", table_or, pair_table_size},
+    {"table_or_safe", table_or_safe, pair_table_size},
+    {"table_mul", table_mul, pair_table_size},
+    {"table_mul_safe", table_mul_safe, pair_table_size},
+    {"table_xor", table_xor, pair_table_size},
+    {"table_xor_safe", table_xor_safe, pair_table_size},
+    {"table_diff", table_diff, pair_table_size},
+    {"table_avr", table_avr, pair_table_size},
+    {"table_avr_max", table_avr_max, pair_table_size},
+    {"table_blend_readable", table_blend_readable, pair_table_size},
+    {"table_max", table_max, pair_table_size},
+    {"table_min", table_min, pair_table_size},
+    {"table_overlay", table_overlay, pair_table_size},
+    {"table_softlight", table_softlight, pair_table_size},
+    {"table_fade_in_max", table_fade_in_max, pair_table_size},
+    {"table_fade_out_max", table_fade_out_max, level_table_size},
+    {"table_blend_alpha", table_blend_alpha, level_table_size},
+};
+
+} // namespace
+
+Str color_table_path(cr<Str> name) { return "graphic/color tables/" + name + ".dat"; }
+
+void load_color_tables() {
+  for (const auto& [name, table, size] : table_files) {
+    const Str path = color_table_path(name);
+    Bytes bytes = load_res(path).data;
+    // A one-operand map may carry a tail that nothing reads.
+    if (size == map_table_size ? bytes.size() < size : bytes.size() != size)
+      throw ryx::Error(
+          fmt::format("color table \"{}\" has {} bytes, need {}", path, bytes.size(), size));
+    table = std::move(bytes);
+  }
+}

@@ -1,0 +1,82 @@
+#include "engine/resources.hpp"
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+
+#include "engine/paths.hpp"
+#include "util/error.hpp"
+#include "util/file/file-reader.hpp"
+#include "util/file/path.hpp"
+#include "util/log.hpp"
+#include "util/text.hpp"
+
+namespace {
+
+Str disk_folder() { return with_forward_slashes(launch_dir + ryx::path::os_resources_dir); }
+
+File load_from_archive(cr<Str> name) {
+  if (!ryx::archive)
+    throw ryx::Error("ryx::archive не инициализирован");
+  return ryx::archive->get_file(name);
+}
+
+// Names come from data files, which must not reach the rest of the disk.
+bool leaves_folder(cr<Str> name) {
+  const auto path = std::filesystem::path(name).lexically_normal();
+  return path.is_absolute() || (!path.empty() && *path.begin() == "..");
+}
+
+File load_from_disk(cr<Str> name) {
+  const Str relative = with_forward_slashes(name);
+  if (leaves_folder(relative))
+    throw ryx::Error("resource name " + in_quotes(name) + " leads outside the resource folder");
+  const Str path = disk_folder() + relative;
+  return {mem_from_file(path), path};
+}
+
+} // namespace
+
+void init_archive() {
+  try {
+    ryx::archive = std::make_unique<Archive>(launch_dir + ryx::path::resources);
+    ryx::log_info() << "ресурсы будут грузиться из архива " << in_quotes(ryx::archive->path());
+    return;
+  } catch (const ryx::Error& error) {
+    ryx::log_error() << "ошибка при чтении архива игры: " << error.what();
+  } catch (const std::exception&) {
+    ryx::log_error() << "неизвестная ошибка при чтении архива игры";
+  }
+  ryx::archive.reset();
+  ryx::log_info() << "ресурсы будут грузиться с диска из папки "
+                  << in_quotes(ryx::path::os_resources_dir);
+}
+
+File load_res(cr<Str> name) {
+  try {
+    return load_from_archive(name);
+  } catch (const ryx::Error& error) {
+    ryx::log_debug() << "Ошибка при загрузке ресурса " << in_quotes(name)
+                     << " из архива: " << error.what();
+  } catch (const std::exception&) {
+    ryx::log_error() << "не удалось загрузить ресурс " << in_quotes(name) << " из архива";
+  }
+  return load_from_disk(name);
+}
+
+Strs get_all_res_names(bool with_folders) {
+  if (ryx::archive)
+    return ryx::archive->get_all_names(with_folders);
+
+  ryx::log_warning() << "не удалось получить все имена ресурсов из архива.\n"
+                        "Попытка получить их из ОС...";
+  const Str folder = disk_folder();
+  Strs names;
+  for (cr<Str> path : files_in_dir(folder))
+    if (with_folders || !std::filesystem::is_directory(path))
+      names.push_back(path.substr(folder.size()));
+  return names;
+}
+
+json load_json_from_res(cr<Str> name) {
+  return parse_json(load_res(name).text(), "resource " + in_quotes(name));
+}

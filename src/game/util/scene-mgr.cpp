@@ -1,0 +1,60 @@
+#include "game/util/scene-mgr.hpp"
+
+#include "engine/window/hooks.hpp"
+#include "util/log.hpp"
+
+void Scene_mgr::add(cr<Shared<Scene>> scene) {
+  _pending.push_back([this, scene] {
+    _scenes.push_back(scene);
+    _status.added = true;
+  });
+}
+
+void Scene_mgr::back(uint count) {
+  _pending.insert(_pending.end(), count, [this] { pop(); });
+}
+
+void Scene_mgr::update(Delta_time dt) {
+  _status = {};
+  while (!_pending.empty()) { // a scene's destructor may queue more
+    const auto change = std::move(_pending.front());
+    _pending.pop_front();
+    change();
+  }
+
+  if (empty()) {
+    ryx::log_debug() << "scenes are over, call soft_exit";
+    ryx::soft_exit();
+    return;
+  }
+  const Shared<Scene> top = _scenes.back(); // stays alive even if it clears the stack
+  top->update(dt);
+}
+
+void Scene_mgr::draw(Image& dst) const {
+  if (empty())
+    return;
+  const Shared<Scene> top = _scenes.back();
+  top->draw(dst);
+}
+
+// Newest first: scenes restore what they changed, and that only adds up in reverse order.
+void Scene_mgr::clear() {
+  while (!_pending.empty() || !empty()) {
+    if (_pending.empty()) {
+      pop();
+    } else {
+      const auto dropped = std::move(_pending.back());
+      _pending.pop_back();
+    }
+  }
+  _status = {};
+}
+
+void Scene_mgr::pop() {
+  if (empty())
+    return;
+  const Shared<Scene> leaving = std::move(_scenes.back()); // destroyed once the stack is whole
+  _scenes.pop_back();
+  _status.removed = true;
+}

@@ -1,0 +1,42 @@
+// The stack of scenes. Changes are queued and made in request order at the start of the next tick,
+// so a scene outlives the call in which it asks to leave.
+#pragma once
+
+#include <deque>
+#include <functional>
+
+#include "game/scene/scene.hpp"
+
+class Scene_mgr : Non_copyable {
+public:
+  // What the latest update did to the stack.
+  struct Status {
+    bool removed = false; // the top scene has just been uncovered
+    bool added = false;
+  };
+
+  void add(cr<Shared<Scene>> scene);
+  void back(uint count = 1);
+
+  // Makes the queued changes and updates the top scene; with none left it ends the game.
+  void update(Delta_time dt);
+  void draw(Image& dst) const;
+
+  // Drops every scene, top first, and every queued change.
+  void clear();
+
+  Status status() const { return _status; }
+  cr<std::vector<Shared<Scene>>> scenes() const { return _scenes; } // bottom first
+  bool empty() const { return _scenes.empty(); }
+
+private:
+  Status _status;
+  std::vector<Shared<Scene>> _scenes;
+  std::deque<std::function<void()>> _pending;
+
+  void pop();
+};
+
+namespace ryx {
+inline Scene_mgr scene_mgr;
+}

@@ -1,0 +1,32 @@
+// The ways to wait between frames, and the calibration that picks the most exact one.
+// A delay of zero or less returns at once.
+#pragma once
+
+#include <functional>
+
+#include "util/types.hpp"
+
+using Delay_function = void (*)(Seconds);
+
+void std_delay(Seconds delay);         // spins, yielding the processor
+void std_delay_nop(Seconds delay);     // spins
+void std_sleep_until(Seconds delay);   // sleeps until a steady-clock deadline
+void win_sleep(Seconds delay);         // sleeps whole milliseconds
+void win_htimer(Seconds delay);        // sleeps on the high-resolution timer
+void win_bussy_loop_70(Seconds delay); // sleeps 70%, spins the rest
+void win_bussy_loop_92(Seconds delay); // sleeps 92%, spins the rest
+
+// The selected function, and by how much it misses its target.
+inline Delay_function delay_timer = win_bussy_loop_92;
+inline Str delay_timer_name = "win_bussy_loop_92";
+inline Seconds delay_timer_correction = 0;
+
+// Selects a function by name; an unknown name selects "std_delay".
+void set_timer(cr<Str> name);
+
+// How long one call of the function really takes.
+Seconds measure_delay(Delay_function function, Seconds target);
+
+// Tries every function on the target delay and selects the one with the smallest error.
+void calibrate_delay(Seconds target,
+                     cr<std::function<Seconds(Delay_function, Seconds)>> measure = measure_delay);

@@ -1,0 +1,112 @@
+#include "engine/graphic/sprite/sprite.hpp"
+#include "support/checks.hpp"
+#include "support/log-capture.hpp"
+#include "support/pictures.hpp"
+
+namespace {
+
+TEST(Pal8, brightness_maps_into_one_ramp) {
+  const std::tuple<real, bool, int> cases[]{
+      {0.5f, true, 238}, {0.5f, false, 111}, {1.f, false, 255}, {7.f, true, 254},
+      {-.2f, true, 223}, {0.f, false, 0},    {NAN, false, 0},
+  };
+  for (const auto& [brightness, red, index] : cases)
+    EXPECT_EQ(Pal8::from_real(brightness, red), index) << brightness;
+  for (int red = Pal8::red_start; red <= Pal8::red_end; ++red)
+    EXPECT_EQ(Pal8::from_real(Pal8(red).to_real(), true), red);
+  EXPECT_FALSE(Pal8(255).is_red());
+}
+
+TEST(Image, bad_sizes_warn_and_leave_it_empty) {
+  for (const Veci size : {Veci(0, 5), Veci(16385, 1), Veci(3, -1)}) {
+    const Log_capture log;
+    Image image(2, 2);
+    image.init(size.x, size.y);
+    EXPECT_TRUE(image.empty());
+    EXPECT_EQ(image.w | image.h | image.size, 0);
+    EXPECT_EQ(log.count("bad sizes for image init"), 1);
+  }
+  EXPECT_EQ(Image(16384, 1).size, 16384);
+}
+
+TEST(Image, shrinking_keeps_the_storage) {
+  Image image(10, 10, 7);
+  const Pal8* storage = image.data();
+  image.init(4, 4);
+  EXPECT_EQ(image.data(), storage);
+  EXPECT_EQ(&image(3, 3), storage + 15);
+  EXPECT_EQ(image(3, 3), 7);
+  EXPECT_EQ(image.end() - image.begin(), 16);
+}
+
+TEST(Image, copies_and_moves_leave_the_path_behind) {
+  Image source = image_of({{1, 2}});
+  source.set_path("source");
+  EXPECT_EQ(Image(source).path(), "");
+
+  Image target;
+  target.set_path("target");
+  target = std::move(source);
+  EXPECT_EQ(target.path(), "target");
+  EXPECT_TRUE(source.empty());
+  EXPECT_EQ(source.size, 0);
+
+  Image& same = target;
+  target = std::move(same);
+  EXPECT_EQ(rows_of(target), (Rows{{1, 2}}));
+}
+
+TEST(Image, outside_points_follow_the_mode) {
+  using enum Image_get_mode;
+  const Image row = image_of({{10, 11, 12, 13}});
+  const std::tuple<int, Image_get_mode, int> cases[]{
+      {-1, mirror, 11}, {4, mirror, 13},       {5, mirror, 12},
+      {-4, mirror, 10}, {INT_MIN, mirror, 10}, {-3, clamp, 10},
+      {9, clamp, 13},   {-1, fallback, 7},     {2, fallback, 12},
+  };
+  for (const auto& [x, mode, pixel] : cases)
+    EXPECT_EQ(row.get(x, 0, mode, 7), pixel) << x;
+  EXPECT_EQ(Image().get(0, 0, mirror, 7), 7);
+}
+
+TEST(Image, set_blends_inside_and_skips_outside) {
+  Image image = image_of({{1, 2}});
+  const blend_pf sum = [](Pal8 in, Pal8 bg, int optional) { return Pal8(in + bg + optional); };
+  for (const int x : {-1, 1, 2})
+    image.set(x, 0, 10, sum, 100);
+  EXPECT_EQ(rows_of(image), (Rows{{1, 112}}));
+}
+
+TEST(Image, cut_fills_the_outside_by_mode) {
+  const Image image = image_of({{1, 2}, {3, 4}});
+  EXPECT_EQ(rows_of(cut(image, {-1, 1, 4, 1})), (Rows{{0, 3, 4, 0}}));
+  EXPECT_EQ(rows_of(cut(image, {-1, 1, 4, 1}, Image_get_mode::mirror)), (Rows{{4, 3, 4, 4}}));
+  EXPECT_TRUE(cut(image, {0, 0, 0, 1}).empty());
+}
+
+TEST(Image, copy_pixels_refuses_a_smaller_target) {
+  Image small = image_of({{1, 2}}), large = image_of({{7, 8, 9}});
+  small.set_path("a");
+  large.set_path("b");
+  EXPECT_EQ(error_of([&] { copy_pixels(small, large); }), R"(size of image "a" smaller than "b")");
+  copy_pixels(large, small);
+  EXPECT_EQ(rows_of(large), (Rows{{1, 2, 9}}));
+}
+
+TEST(Sprite, names_its_parts_and_copies_only_whole_pictures) {
+  Sprite sprite(2, 2);
+  sprite.set_path("a/b");
+  const Sprite maskless(Image(2, 2), Image());
+  sprite = maskless;
+  EXPECT_TRUE(sprite.image.empty() && sprite.mask.empty());
+  EXPECT_EQ(sprite.path(), "a/b");
+  EXPECT_EQ(sprite.image.path(), "a/b-image");
+  EXPECT_EQ(sprite.mask.path(), "a/b-mask");
+}
+
+TEST(Sprite, a_mask_of_another_size_is_an_error) {
+  EXPECT_THAT(error_of([] { Sprite(Image(4, 2), Image(2, 4)).check_mask(); }),
+              HasSubstr("is 2x4, but its image is 4x2"));
+}
+
+} // namespace

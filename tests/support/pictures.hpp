@@ -1,0 +1,9 @@
+// Small pictures written out as rows of indices, for exact comparisons.
+#pragma once
+
+#include "engine/graphic/image/image.hpp"
+
+using Rows = std::vector<std::vector<int>>;
+
+Image image_of(cr<Rows> rows);
+Rows rows_of(cr<Image> image);

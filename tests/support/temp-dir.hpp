@@ -1,0 +1,20 @@
+// A scratch directory that is removed with its object.
+#pragma once
+
+#include "util/types.hpp"
+
+class Temp_dir : Non_copyable {
+public:
+  Temp_dir();
+  ~Temp_dir();
+
+  // The path of an entry; without a name, the directory itself with a trailing "/".
+  Str path(cr<Str> name = "") const { return _root + name; }
+
+  // Creates the folders on the way and returns the file's path.
+  Str write(cr<Str> name, cr<Str> text) const;
+  Str read(cr<Str> name) const;
+
+private:
+  Str _root;
+};
