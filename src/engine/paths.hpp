@@ -13,6 +13,7 @@ inline const Str base = "./../";
 inline const Str config_dir = base + "configs/";
 inline const Str config_file = config_dir + "config.json";
 inline const Str nickname_file = config_dir + "nickname.dat";
+inline const Str miniature_file = config_dir + "miniature.dat"; // reserved
 
 // The configuration can change these.
 inline Str screenshots = base + "screenshots/";

@@ -14,11 +14,12 @@ inline std::function<void()> soft_exit; // ends the run loop
 inline std::function<void()> make_screenshot;
 
 inline std::function<void(keycode)> rebind_key; // binds the next key that is pressed
+// Does nothing before the key mapper exists.
 inline std::function<void(keycode, int scancode)> bind_key;
-inline std::function<void()> reset_keymap;
+inline std::function<void()> reset_keymap; // back to the default bindings
 
-inline std::function<Seconds()> get_time;
-inline std::function<void(double)> set_gamma;
+inline std::function<void(double)> set_gamma; // clamped to [0.025, 3]
+inline std::function<Seconds()> get_time;     // since the window system started
 inline std::function<void(bool)> set_fullscreen;
 inline std::function<void(bool)> set_vsync; // only the swap interval; see graphic::set_vsync
 inline std::function<void(bool)> set_double_buffering; // re-creates the window

@@ -1,0 +1,7 @@
+#include "engine/config-document.hpp"
+
+#include <nlohmann/json.hpp>
+
+namespace ryx {
+json config = json::object();
+}
