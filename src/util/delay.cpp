@@ -2,25 +2,26 @@
 
 #include <algorithm>
 #include <array>
-#include <chrono>
 #include <cmath>
-#include <limits>
 #include <thread>
 
 #include "port/os/sleep.hpp"
 #include "util/log.hpp"
 #include "util/number-text.hpp"
 
+void (*delay_system_sleep)(std::chrono::nanoseconds) = os::sleep_for;
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
+using Timer_ticks = std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>;
 
 struct Named_delay {
   Cstr name;
   Delay_function function;
 };
 
-// The first entry is the fallback; in calibration the earlier entry wins a tie.
+// In the order of calibration; the first entry is also the fallback.
 constexpr std::array<Named_delay, 7> timers{{
     {"std_delay", std_delay},
     {"std_delay_nop", std_delay_nop},
@@ -31,7 +32,8 @@ constexpr std::array<Named_delay, 7> timers{{
     {"win_bussy_loop_92", win_bussy_loop_92},
 }};
 
-template <class Unit = std::chrono::nanoseconds>
+// Cut towards zero; a negative (or NaN) delay becomes none, never a huge one.
+template <class Unit>
 Unit truncated(Seconds delay) {
   return std::chrono::duration_cast<Unit>(std::chrono::duration<Seconds>(std::max(0.0, delay)));
 }
@@ -40,11 +42,15 @@ Seconds seconds_since(Clock::time_point start) {
   return std::chrono::duration<Seconds>(Clock::now() - start).count();
 }
 
+void spin_until_passed(Clock::time_point start, Seconds delay) {
+  while (seconds_since(start) <= delay) {
+  }
+}
+
 void sleep_then_spin(Seconds delay, double sleeping_share) {
   const auto start = Clock::now();
   win_htimer(delay * sleeping_share);
-  while (seconds_since(start) <= delay) {
-  }
+  spin_until_passed(start, delay);
 }
 
 } // namespace
@@ -55,15 +61,15 @@ void std_delay(Seconds delay) {
     std::this_thread::yield();
 }
 
-void std_delay_nop(Seconds delay) { sleep_then_spin(delay, 0); }
+void std_delay_nop(Seconds delay) { spin_until_passed(Clock::now(), delay); }
 
 void std_sleep_until(Seconds delay) {
-  std::this_thread::sleep_until(Clock::now() + truncated(delay));
+  std::this_thread::sleep_until(Clock::now() + truncated<std::chrono::nanoseconds>(delay));
 }
 
-void win_sleep(Seconds delay) { os::sleep_for(truncated<std::chrono::milliseconds>(delay)); }
+void win_sleep(Seconds delay) { delay_system_sleep(truncated<std::chrono::milliseconds>(delay)); }
 
-void win_htimer(Seconds delay) { os::sleep_for(truncated(delay)); }
+void win_htimer(Seconds delay) { delay_system_sleep(truncated<Timer_ticks>(delay)); }
 
 void win_bussy_loop_70(Seconds delay) { sleep_then_spin(delay, 0.7); }
 
@@ -89,22 +95,19 @@ void calibrate_delay(Seconds target, cr<std::function<Seconds(Delay_function, Se
   ryx::log_info() << "delay timer calibration...";
   ryx::log_debug() << "целевая задержка " << real_to_str(target) << " сек.";
 
-  Cstr best_name = timers.front().name;
-  Seconds best_error = std::numeric_limits<Seconds>::infinity();
-  for (const auto& [name, function] : timers) {
+  std::array<Seconds, timers.size()> errors{};
+  for (std::size_t i = 0; i < timers.size(); ++i) {
     Seconds total = 0;
     for (int run = 0; run < runs; ++run)
-      total += measure(function, target);
-    const Seconds error = std::abs(total / runs - target);
-    ryx::log_debug() << "Неточность для таймера " << name << " = " << to_str_fixed(error, decimals)
-                     << " сек.";
-    if (error < best_error) {
-      best_name = name;
-      best_error = error;
-    }
+      total += measure(timers[i].function, target);
+    errors[i] = std::abs(total / runs - target);
+    ryx::log_debug() << "Неточность для таймера " << timers[i].name << " = "
+                     << to_str_fixed(errors[i], decimals) << " сек.";
   }
 
-  set_timer(best_name);
-  delay_timer_correction = best_error;
-  ryx::log_debug() << "коррекция таймера: " << to_str_fixed(best_error, decimals) << " сек.";
+  const std::size_t best = std::ranges::min_element(errors) - errors.begin(); // first of equals
+  set_timer(timers[best].name);
+  delay_timer_correction = errors[best];
+  ryx::log_debug() << "коррекция таймера: " << to_str_fixed(delay_timer_correction, decimals)
+                   << " сек.";
 }

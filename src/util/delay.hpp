@@ -2,6 +2,7 @@
 // A delay of zero or less returns at once.
 #pragma once
 
+#include <chrono>
 #include <functional>
 
 #include "util/types.hpp"
@@ -12,9 +13,12 @@ void std_delay(Seconds delay);         // spins, yielding the processor
 void std_delay_nop(Seconds delay);     // spins
 void std_sleep_until(Seconds delay);   // sleeps until a steady-clock deadline
 void win_sleep(Seconds delay);         // sleeps whole milliseconds
-void win_htimer(Seconds delay);        // sleeps on the high-resolution timer
+void win_htimer(Seconds delay);        // sleeps in steps of 100 ns
 void win_bussy_loop_70(Seconds delay); // sleeps 70%, spins the rest
 void win_bussy_loop_92(Seconds delay); // sleeps 92%, spins the rest
+
+// The system sleep under win_sleep, win_htimer and the split functions; tests replace it.
+extern void (*delay_system_sleep)(std::chrono::nanoseconds);
 
 // The selected function, and by how much it misses its target.
 inline Delay_function delay_timer = win_bussy_loop_92;
@@ -27,6 +31,7 @@ void set_timer(cr<Str> name);
 // How long one call of the function really takes.
 Seconds measure_delay(Delay_function function, Seconds target);
 
-// Tries every function on the target delay and selects the one with the smallest error.
+// Tries every function on the target delay and selects the one with the smallest mean error;
+// on a tie the earlier function wins.
 void calibrate_delay(Seconds target,
                      cr<std::function<Seconds(Delay_function, Seconds)>> measure = measure_delay);

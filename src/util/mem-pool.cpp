@@ -34,7 +34,7 @@ std::int64_t Mem_pool::peak_bytes() { return peak; }
 void Mem_pool::print_used_bytes() {
   const std::int64_t bytes = peak;
   ryx::log_debug() << "max mem usage in pool: " << bytes << " ("
-                   << to_str_fixed(bytes / 1'048'576.0, 3) << " mb)";
+                   << to_str_fixed(static_cast<float>(bytes) / 1'048'576.0f, 3) << " mb)";
 }
 
 void Mem_pool::add_used_bytes(std::int64_t count) {

@@ -32,6 +32,9 @@ public:
   // Bytes in use in all pools, and the most there ever were.
   static std::int64_t used_bytes();
   static std::int64_t peak_bytes();
+  static void add_used_bytes(std::int64_t count);
+
+  // Logs the peak of all pools.
   static void print_used_bytes();
 
 private:
@@ -45,6 +48,4 @@ private:
   std::int64_t _allocated = 0;
   std::pmr::monotonic_buffer_resource _arena{first_buffer_size};
   std::vector<Pooled_object> _objects;
-
-  static void add_used_bytes(std::int64_t count);
 };
