@@ -61,7 +61,8 @@ Rgba alles(float x, float y) {
 Rgba boo(float x, float y) {
   const float wave = 4 * std::sin((x - 24) / 80 * 4 * pi);
   const float body = y < 64 ? circle(x, y, 64, 64, 42) : std::max(std::abs(x - 64) - 42, y - 104 - wave);
-  Rgba color = with_alpha(white, coverage(body));
+  Rgba color = with_alpha(dark, coverage(body - 3));
+  color = over(with_alpha(white, coverage(body)), color);
   color = over(with_alpha(dark, coverage(std::min(circle(x, y, 48, 56, 8), circle(x, y, 80, 56, 8)))),
                color);
   return over(with_alpha(red, coverage(std::hypot((x - 64) / 1.6f, y - 82) - 5)), color);

@@ -59,6 +59,8 @@ Str joined(cr<Strs> rows) {
 
 } // namespace
 
+static_assert(inks.size() * 4 == banner_count);
+
 cr<Strs> title_banners() {
   static const Strs banners = [] {
     Strs list;
