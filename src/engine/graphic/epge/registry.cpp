@@ -1,0 +1,21 @@
+#include "engine/graphic/epge/registry.hpp"
+
+#include "util/log.hpp"
+
+Epge_registry& get_epge_registry() {
+  static Epge_registry registry = [] {
+    Epge_registry empty;
+    empty.max_load_factor(1.0);
+    return empty;
+  }();
+  return registry;
+}
+
+Unique<epge::Base> make_epge(cr<Str> name) {
+  try {
+    return get_epge_registry().at(name)();
+  } catch (...) {
+    ryx::log_error() << "не удалось загрузить EPGE эффект \"" << name << '"';
+    return {};
+  }
+}
