@@ -56,9 +56,14 @@ public:
       _file << line << std::flush;
   }
 
+  void close() {
+    const std::lock_guard lock(_mutex);
+    _file.close();
+  }
+
   bool start(cr<std::filesystem::path> path) {
     const std::lock_guard lock(_mutex);
-    _file = std::ofstream(path, std::ios::app);
+    _file.open(path, std::ios::app);
     _file << "\n::::::::: start logging at " << time_stamp() << " :::::::::\n" << std::flush;
     return _file.good();
   }
@@ -101,6 +106,7 @@ Log_stream log_error(std::source_location where) { return {Log_level::error, whe
 void reopen_log_file(cr<Str> name) {
   if (name.empty())
     throw Error("log file name is empty");
+  logger.close();
   try {
     const auto path =
         std::filesystem::weakly_canonical(std::filesystem::absolute(with_forward_slashes(name)));

@@ -20,6 +20,8 @@ File_writer::File_writer(cr<Str> name) {
 void File_writer::write(const void* data, std::uint64_t count) {
   if (count == 0)
     return;
+  if (!_stream)
+    throw ryx::Error("bad file for writing data");
   if (!data)
     throw ryx::Error("input data (dst) is null");
   // Flushed now, so a full disk is reported here and not lost in the destructor.

@@ -12,6 +12,8 @@ namespace {
 // MINSTD with its own distributions: those of the standard library differ between versions.
 class Minstd {
 public:
+  // Reducing changes no output, except that multiples of the modulus, which would stick at 0, start
+  // from 1.
   void seed(std::uint32_t seed) { _state = std::max(seed % modulus, 1u); }
 
   std::uint32_t next() { return _state = std::uint64_t{_state} * 48'271 % modulus; }
@@ -50,6 +52,16 @@ private:
       if (value <= max && value >= high)
         return value;
     }
+  }
+};
+
+// (F * 8253729 + 2396403) mod 2^32 mod 32767, scaled into [0, 1).
+struct Fast_random {
+  std::uint32_t state = 1;
+
+  real next() {
+    state = (state * 8'253'729u + 2'396'403u) % 32'767u;
+    return static_cast<real>(state) * (1.f / 32'767);
   }
 };
 

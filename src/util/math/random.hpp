@@ -22,13 +22,3 @@ real rndr_fast();                         // [0, 1) in steps of 1/32767
 real rndr_fast_range(real min, real max); // [min, max)
 real rndr_fast_max(real max);             // [0, max)
 Vec rand_unit_vec();
-
-// The generator behind rndr_fast, for users that need a state of their own.
-struct Fast_random {
-  std::uint32_t state = 1;
-
-  real next() {
-    state = (state * 8'253'729u + 2'396'403u) % 32'767u;
-    return static_cast<real>(state) * (1.f / 32'767);
-  }
-};
