@@ -21,17 +21,24 @@ File load_from_archive(cr<Str> name) {
 }
 
 // Names come from data files, which must not reach the rest of the disk.
-bool leaves_folder(cr<Str> name) {
-  const auto path = std::filesystem::path(name).lexically_normal();
-  return path.is_absolute() || (!path.empty() && *path.begin() == "..");
+Str path_in_folder(cr<Str> name) {
+  const auto path = std::filesystem::path(with_forward_slashes(name)).lexically_normal();
+  if (path.is_absolute() || (!path.empty() && *path.begin() == ".."))
+    throw ryx::Error("resource name " + in_quotes(name) + " leads outside the resource folder");
+  return path;
 }
 
+// The reader's error says what the disk lacks; the rest of the text says the archive lacks it too.
 File load_from_disk(cr<Str> name) {
-  const Str relative = with_forward_slashes(name);
-  if (leaves_folder(relative))
-    throw ryx::Error("resource name " + in_quotes(name) + " leads outside the resource folder");
-  const Str path = disk_folder() + relative;
-  return {mem_from_file(path), path};
+  const Str path = disk_folder() + path_in_folder(name);
+  try {
+    return {mem_from_file(path), path};
+  } catch (const ryx::Error& error) {
+    throw ryx::Error(error.message() +
+                     (ryx::archive ? " (and the resource archive has no readable "
+                                   : " (and no resource archive is open for ") +
+                     in_quotes(name) + ")");
+  }
 }
 
 } // namespace

@@ -39,6 +39,24 @@ TEST(Image, shrinking_keeps_the_storage) {
   EXPECT_EQ(image.end() - image.begin(), 16);
 }
 
+TEST(Image, fill_covers_the_whole_storage) {
+  Image image(10, 10);
+  EXPECT_EQ(std::ranges::count(image.pixels, Pal8(0)), 100);
+  image.init(4, 4);
+  image.fill(3);
+  EXPECT_EQ(std::ranges::count(image.pixels, Pal8(3)), 100);
+  image.init(12, 1, 5);
+  EXPECT_EQ(std::ranges::count(image.pixels, Pal8(5)), 100);
+}
+
+TEST(Image, copying_an_empty_image_warns_once) {
+  const Log_capture log;
+  const Image empty;
+  const Image copy(empty);
+  EXPECT_TRUE(copy.empty());
+  EXPECT_EQ(log.count("bad sizes for image init"), 1);
+}
+
 TEST(Image, copies_and_moves_leave_the_path_behind) {
   Image source = image_of({{1, 2}});
   source.set_path("source");
@@ -102,6 +120,19 @@ TEST(Sprite, names_its_parts_and_copies_only_whole_pictures) {
   EXPECT_EQ(sprite.path(), "a/b");
   EXPECT_EQ(sprite.image.path(), "a/b-image");
   EXPECT_EQ(sprite.mask.path(), "a/b-mask");
+}
+
+TEST(Sprite, copies_carry_both_parts_but_not_the_name) {
+  Sprite source(Image(2, 1, 7), Image(2, 1, 0));
+  source.set_path("source");
+  const Sprite copy(source);
+  EXPECT_EQ(copy.path(), "");
+  EXPECT_EQ(rows_of(copy.image), (Rows{{7, 7}}));
+  EXPECT_EQ(rows_of(copy.mask), (Rows{{0, 0}}));
+
+  Sprite& same = source;
+  source = same;
+  EXPECT_EQ(rows_of(source.image), (Rows{{7, 7}}));
 }
 
 TEST(Sprite, a_mask_of_another_size_is_an_error) {

@@ -1,12 +1,30 @@
 // The 27 colour tables, computed from the built-in palette.
 //
-// Plain tables work on each RGB channel of the two colours and take the nearest index.
-// "_safe" tables work on brightness and stay inside one ramp, so they never change a hue by
-// accident. In every pair table the first operand is the source and the second the background.
+// In every pair table the first operand is the source (the pixel being drawn) and the second the
+// background (the pixel under it): table[in * 256 + bg].
 //
-// Levels of the three-operand tables:
-//   blend_alpha   the weight of the source: 0 is the background, 255 the source
-//   fade_out_max  how far the source has faded: 0 is blend_max, 255 the background
+// Plain tables apply their operation to each RGB channel of the two colours and map the result
+// back to the nearest palette index (rgb24_to_pal8).
+//
+// "_safe" tables apply it to brightness within a ramp (0..255, see level_of) and answer with an
+// index of one ramp, so a hue never changes by accident:
+//   sub_safe                       the background's ramp: row `a` darkens every pixel by the
+//                                  brightness of `a` and keeps its ramp (filters, light noise)
+//   add, or, xor, mul, and _safe   red when either operand is red, else grey: a grey amount
+//                                  keeps the pixel's ramp, a red source tints
+//
+// One-operand maps (table[pixel]):
+//   inv        the colour inverted per channel
+//   inv_safe   the brightness inverted within the ramp; black becomes 255 (odd) and white 0
+//              (even), so a white-on-black glyph sheet maps to a mask with opaque glyphs
+//   inc_safe, dec_safe   one step brighter or darker within the ramp
+//
+// Three-operand tables, table[level * 65536 + bg * 256 + in]:
+//   blend_alpha   the level is the weight of the source: 0 gives the background, 255 the source,
+//                 128 half of each. So blend_alpha(a, b, w) moves b towards a by w / 255, and
+//                 the point a fraction f of the way from a to b is blend_alpha(b, a, f * 255).
+//   fade_out_max  the level is how far the source has faded: 0 gives blend_max, 255 the
+//                 background; the source's colour is dimmed by level / 255 before the max.
 #include <cmath>
 
 #include "devkit/tool.hpp"
@@ -67,7 +85,6 @@ Pal8 from_level(int level, bool red) {
 // Which ramp the result of a safe table lies in.
 using Ramp_rule = bool (*)(Pal8 in, Pal8 bg);
 bool background_ramp(Pal8, Pal8 bg) { return bg.is_red(); }
-bool brighter_ramp(Pal8 in, Pal8 bg) { return (level_of(in) > level_of(bg) ? in : bg).is_red(); }
 bool red_tints(Pal8 in, Pal8 bg) { return in.is_red() || bg.is_red(); }
 
 Color_table map_table(auto map) {
@@ -146,12 +163,12 @@ void write_tables(cr<Str> root) {
   write("softlight", plain_table(softlight));
   write("fade_in_max", plain_table(fade_in_max));
 
-  write("add_safe", safe_table(add, brighter_ramp));
+  write("add_safe", safe_table(add, red_tints));
   write("sub_safe", safe_table(sub, background_ramp));
   write("mul_safe", safe_table(mul, red_tints));
   write("and_safe", safe_table(std::bit_and{}, red_tints));
-  write("or_safe", safe_table(std::bit_or{}, brighter_ramp));
-  write("xor_safe", safe_table(std::bit_xor{}, brighter_ramp));
+  write("or_safe", safe_table(std::bit_or{}, red_tints));
+  write("xor_safe", safe_table(std::bit_xor{}, red_tints));
 
   write("fade_out_max", level_table(fade_out_max));
   write("blend_alpha", level_table(mix));

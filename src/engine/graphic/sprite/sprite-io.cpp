@@ -35,12 +35,17 @@ void bleed_colors(Sprite& sprite) {
     }
 }
 
+Sprite decode_sprite(cr<File> file) {
+  const Bitmap bitmap = decode_for_image(file, Bitmap::rgba);
+  return {to_indices(bitmap), mask_from_alpha(bitmap)};
+}
+
 void _data_to_sprite(Sprite& dst, cr<File> file) {
   if (file.data.empty())
     throw ryx::Error("_data_to_sprite: file is empty");
-  const Bitmap bitmap = decode_for_image(file, Bitmap::rgba);
-  dst = Sprite(to_indices(bitmap), mask_from_alpha(bitmap));
-  bleed_colors(dst);
+  Sprite sprite = decode_sprite(file);
+  bleed_colors(sprite);
+  dst = std::move(sprite);
   dst.set_path(file.path());
 }
 

@@ -25,7 +25,7 @@ Shared<Sprite> sprite_loader(cr<Str> name) {
     auto sprite = std::make_shared<Sprite>();
     load(*sprite, load_res(name));
     return sprite;
-  } catch (const std::exception&) {
+  } catch (...) {
     ryx::log_error() << "не удалось найти спрайт с имененм " << in_quotes(name);
     return {};
   }
