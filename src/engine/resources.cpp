@@ -50,7 +50,7 @@ void init_archive() {
     return;
   } catch (const ryx::Error& error) {
     ryx::log_error() << "ошибка при чтении архива игры: " << error.what();
-  } catch (const std::exception&) {
+  } catch (...) {
     ryx::log_error() << "неизвестная ошибка при чтении архива игры";
   }
   ryx::archive.reset();
@@ -64,7 +64,7 @@ File load_res(cr<Str> name) {
   } catch (const ryx::Error& error) {
     ryx::log_debug() << "Ошибка при загрузке ресурса " << in_quotes(name)
                      << " из архива: " << error.what();
-  } catch (const std::exception&) {
+  } catch (...) {
     ryx::log_error() << "не удалось загрузить ресурс " << in_quotes(name) << " из архива";
   }
   return load_from_disk(name);
