@@ -14,3 +14,13 @@ Rows rows_of(cr<Image> image) {
     rows.emplace_back(image.row(y), image.row(y) + image.w);
   return rows;
 }
+
+Strs ink_rows(cr<Image> image, Pal8 ink) {
+  Strs rows;
+  for (int y = 0; y < image.h; ++y) {
+    Str& row = rows.emplace_back();
+    for (int x = 0; x < image.w; ++x)
+      row += image(x, y) == ink ? '#' : '.';
+  }
+  return rows;
+}

@@ -1,0 +1,162 @@
+#include "game/util/cmd/cmd.hpp"
+
+#include <fmt/core.h>
+#include <algorithm>
+#include <stdexcept>
+#include <utility>
+
+#include "game/util/message.hpp"
+#include "util/error.hpp"
+#include "util/log.hpp"
+#include "util/text.hpp"
+#include "util/unicode.hpp"
+
+namespace {
+
+constexpr Delta_time screen_lifetime = 3.5;
+
+std::vector<Cmd::Family>& families() {
+  static std::vector<Cmd::Family> registered;
+  return registered;
+}
+
+// Completion splits at spaces and knows no quotes.
+Strs plain_words(cr<Str> line) {
+  Strs words;
+  for (std::size_t start = 0; start < line.size();) {
+    const std::size_t end = std::min(line.find(' ', start), line.size());
+    if (end > start)
+      words.push_back(line.substr(start, end - start));
+    start = end + 1;
+  }
+  return words;
+}
+
+// What a report shows when it is not UTF-8: every byte outside ASCII as \xNN.
+Str ascii_escaped(cr<Str> text) {
+  Str escaped;
+  for (const char c : text)
+    if (static_cast<unsigned char>(c) < 0x80)
+      escaped += c;
+    else
+      escaped += fmt::format("\\x{:02X}", static_cast<unsigned char>(c));
+  return escaped;
+}
+
+} // namespace
+
+bool Cmd::register_family(Family family) {
+  families().push_back(family);
+  return true;
+}
+
+Cmd::Cmd() {
+  for (const Family family : families())
+    family(*this);
+  std::ranges::stable_sort(commands, {},
+                           [](cr<Unique<Command>> command) { return command->name(); });
+}
+
+void Cmd::exec(cr<Str> received) {
+  if (received.empty())
+    return;
+  const Str line = received; // a nested exec may change what the argument refers to
+  const Strs words = split_words(line);
+  try {
+    if (words.empty())
+      throw std::invalid_argument("a line of spaces names no command");
+    Command* command = find_command(words[0]);
+    if (!command)
+      throw ryx::Error("not finded command " + in_quotes(line));
+    command->exec(words);
+  } catch (const ryx::Error& error) {
+    report_failure("error while execute command " + in_quotes(line) + ":\n" + error.what());
+  } catch (...) {
+    report_failure("undefined error while execute command " + in_quotes(line));
+  }
+  last_line = line;
+}
+
+void Cmd::report_failure(cr<Str> text) {
+  print_to_console(text, true);
+  try {
+    print_to_screen(text);
+  } catch (const ryx::Error&) {
+    print_to_screen(ascii_escaped(text));
+  }
+}
+
+Cmd::Command* Cmd::find_command(cr<Str> name) const {
+  const auto found = std::ranges::find_if(
+      commands, [&](cr<Unique<Command>> command) { return command->name() == name; });
+  return found == commands.end() ? nullptr : found->get();
+}
+
+Strs Cmd::command_names() const {
+  Strs names;
+  for (cr<Unique<Command>> command : commands)
+    names.push_back(command->name());
+  return names;
+}
+
+Strs Cmd::command_matches(cr<Str> line) const {
+  const Strs words = plain_words(line);
+  if (words.empty())
+    return command_names();
+  cr<Str> first = words[0];
+  Strs candidates;
+  for (cr<Unique<Command>> command : commands)
+    if (const Str name = command->name(); name.starts_with(first))
+      candidates.push_back(name + ' ');
+  if (Command* named = find_command(first))
+    if (Strs own = named->matches(words); !own.empty())
+      return own;
+  return candidates;
+}
+
+void Cmd::print(cr<Str> text) {
+  print_to_console(text, false);
+  print_to_screen(text);
+}
+
+void Cmd::print_to_console(cr<Str> text, bool is_error) const {
+  if (!log_console)
+    return;
+  if (is_error)
+    ryx::log_error() << text;
+  else
+    ryx::log_info() << text;
+}
+
+void Cmd::print_to_screen(cr<Str> text) {
+  if (!log_screen || !ryx::message_mgr)
+    return;
+  Message message;
+  message.lifetime = screen_lifetime;
+  message.text = utf8_to_32(text);
+  ryx::message_mgr->move(std::move(message));
+}
+
+Strs Cmd::split_words(cr<Str> line) {
+  Strs words;
+  Str word;
+  bool quoted = false;
+  for (const char c : line) {
+    if (c == '"') {
+      quoted = !quoted;
+    } else if (c == ' ' && !quoted) {
+      if (!word.empty())
+        words.push_back(std::exchange(word, {}));
+    } else {
+      word += c;
+    }
+  }
+  if (!word.empty())
+    words.push_back(std::move(word));
+  return words;
+}
+
+Cmd& ryx::cmd() {
+  static Cmd processor;
+  return processor;
+}

@@ -1,0 +1,63 @@
+// The console's command processor: it splits a line into words, runs the command that the first
+// word names, reports every failure, prints command output and completes partly typed lines.
+// Commands come in families that register themselves; the processor knows none of them.
+#pragma once
+
+#include "util/types.hpp"
+
+class Cmd : Non_copyable {
+public:
+  class Command {
+  public:
+    virtual ~Command() = default;
+    virtual Str name() const = 0;
+    virtual Str description() const = 0; // the help text
+    // args[0] is the name as typed. Failures are thrown; the processor reports them.
+    virtual void exec(cr<Strs> args) = 0;
+    // Whole replacement lines for the words typed so far, split without quoting.
+    // Empty lets the processor offer command names.
+    virtual Strs matches(cr<Strs> /*words*/) { return {}; }
+  };
+
+  // Appends one family of commands to a processor being built.
+  using Family = void (*)(Cmd& cmd);
+
+  // Makes every processor built afterwards hold the family. Returns true, so that a family's
+  // unit can register itself during static initialisation:
+  //   const bool registered = Cmd::register_family(add_level_commands);
+  static bool register_family(Family family);
+
+  std::vector<Unique<Command>> commands; // sorted by name but for aliases appended later
+  Str last_line;                         // the last non-empty line executed
+  bool log_screen = true;                // output goes to the screen messages
+  bool log_console = true;               // output goes to the log
+
+  // Runs every registered family, then sorts the commands by name.
+  Cmd();
+
+  // Runs one line. Nothing escapes: failures are reported on the log and the screen.
+  void exec(cr<Str> line);
+
+  // The first command of exactly that name, case-sensitive; null when there is none.
+  Command* find_command(cr<Str> name) const;
+  Strs command_names() const;
+  Strs command_matches(cr<Str> line) const;
+
+  // To the log, then to the screen, each when its switch is on.
+  void print(cr<Str> text);
+  void print_to_console(cr<Str> text, bool is_error) const;
+  // Throws ryx::Error when the text is not UTF-8.
+  void print_to_screen(cr<Str> text);
+
+  // Words at spaces outside double quotes; the quotes themselves are dropped.
+  static Strs split_words(cr<Str> line);
+
+private:
+  void report_failure(cr<Str> text);
+};
+
+namespace ryx {
+// The one processor, built at its first use. Families get their processor as an argument and
+// must not call this while it is being built.
+Cmd& cmd();
+} // namespace ryx
