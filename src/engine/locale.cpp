@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/config-document.hpp"
 #include "engine/resources.hpp"
 #include "util/error.hpp"
 #include "util/unicode.hpp"
@@ -12,7 +13,8 @@ Shared<Locale> find_locale(cr<Str> key) {
   return ryx::store_locale ? ryx::store_locale->find(key) : nullptr;
 }
 
-Str chosen_locale_file(cr<Str> name, cr<json> config) {
+Str chosen_locale_file(cr<Str> name) {
+  cr<json> config = ryx::config;
   if (!name.empty())
     return name;
   if (config.is_object() && config.contains("path")) {
@@ -35,9 +37,9 @@ File read_locale_file(cr<Str> name) {
 
 } // namespace
 
-void load_locale(cr<Str> name, cr<json> config) {
+void load_locale(cr<Str> name) {
   ryx::log_info() << "загрузка локализации...";
-  const Str chosen = chosen_locale_file(name, config);
+  const Str chosen = chosen_locale_file(name);
   ryx::log_info() << "файл для загрузки: " << in_quotes(chosen);
   const File file = read_locale_file(chosen);
   ryx::locale_file = chosen;

@@ -30,9 +30,9 @@ inline Shared<Store<Locale>> store_locale;
 inline bool mute_locale_errors = false;
 
 // Loads a locale file from the resources; an unreadable one is replaced by the default file.
-// An empty name takes path.locale of the configuration document, else the default.
+// An empty name takes path.locale of ryx::config, else the default.
 // Throws ryx::Error when the file is no locale, and the configuration's JSON type errors.
-void load_locale(cr<Str> name, cr<json> config);
+void load_locale(cr<Str> name);
 
 // Replaces the store with the texts of a parsed locale file; "info" at the top is skipped.
 // Any value but a string or an object throws ryx::Error and leaves the new store empty.

@@ -31,7 +31,7 @@ TEST(Locale_files, both_hold_the_same_keys_and_describe_themselves) {
     EXPECT_TRUE(locale.at("info").at("name").is_string());
     EXPECT_TRUE(locale.at("info").at("author").is_string());
   }
-  load_locale(english_locale_path, json::object());
+  load_locale(english_locale_path);
   EXPECT_EQ(get_locale_str("common.error"), U"Error");
 }
 

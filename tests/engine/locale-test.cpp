@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/config-document.hpp"
 #include "support/checks.hpp"
 #include "support/game-dir.hpp"
 #include "support/log-capture.hpp"
@@ -82,14 +83,14 @@ TEST_F(Locale_test, the_checked_lookup_reports_a_miss_only_at_debug_level) {
 
 TEST_F(Locale_test, loads_a_file_and_remembers_its_name) {
   write("locales/en.json", R"({"info": {"name": "English"}, "lang": "en"})");
-  load_locale("locales/en.json", json::object());
+  load_locale("locales/en.json");
   EXPECT_EQ(get_locale_str("lang"), U"en");
   EXPECT_EQ(ryx::locale_file, "locales/en.json");
 }
 
 TEST_F(Locale_test, an_unreadable_file_is_replaced_by_the_default_but_keeps_its_name) {
   const Log_capture log;
-  load_locale("locales/missing.json", json::object());
+  load_locale("locales/missing.json");
   EXPECT_EQ(get_locale_str("lang"), U"ru");
   EXPECT_EQ(ryx::locale_file, "locales/missing.json");
   EXPECT_EQ(log.count(R"(ошибка при загрузке перевода "locales/missing.json". Попытка )"
@@ -99,7 +100,7 @@ TEST_F(Locale_test, an_unreadable_file_is_replaced_by_the_default_but_keeps_its_
 
 TEST_F(Locale_test, without_the_default_file_the_load_fails) {
   std::filesystem::remove(dir.path("resources/" + ryx::default_locale_path));
-  EXPECT_THAT(error_of([] { load_locale("locales/missing.json", json::object()); }),
+  EXPECT_THAT(error_of([] { load_locale("locales/missing.json"); }),
               Not(IsEmpty()));
   EXPECT_EQ(ryx::store_locale, nullptr);
 }
@@ -115,28 +116,31 @@ TEST_F(Locale_test, an_empty_name_takes_the_configured_path_or_the_default) {
       {R"([])", ryx::default_locale_path},
   };
   for (const auto& [config, chosen] : cases) {
-    load_locale("", json::parse(config));
+    ryx::config = json::parse(config);
+    load_locale("");
     EXPECT_EQ(ryx::locale_file, chosen) << config;
   }
-  EXPECT_THROW(load_locale("", json::parse(R"({"path": 5})")), json::type_error);
-  EXPECT_THROW(load_locale("", json::parse(R"({"path": {"locale": 5}})")), json::type_error);
+  for (const Str config : {R"({"path": 5})", R"({"path": {"locale": 5}})"}) {
+    ryx::config = json::parse(config);
+    EXPECT_THROW(load_locale(""), json::type_error) << config;
+  }
 }
 
 TEST_F(Locale_test, a_file_that_is_not_json_leaves_the_old_store) {
-  load_locale("", json::object());
+  load_locale("");
   const auto old_store = ryx::store_locale;
   write("locales/empty.json", "");
-  EXPECT_THAT(error_of([] { load_locale("locales/empty.json", json::object()); }),
+  EXPECT_THAT(error_of([] { load_locale("locales/empty.json"); }),
               StartsWith("error while parsing JSON data from \"locales/empty.json\":\n  "));
   EXPECT_EQ(ryx::store_locale, old_store);
   EXPECT_EQ(get_locale_str("lang"), U"ru");
 }
 
 TEST_F(Locale_test, a_value_that_is_no_text_leaves_an_empty_store) {
-  load_locale("", json::object());
+  load_locale("");
   for (const Str text : {R"({"a": {"b": 1}})", R"({"lang": "x", "z": [1]})", R"({"a": null})"}) {
     write("locales/bad.json", text);
-    EXPECT_EQ(error_of([] { load_locale("locales/bad.json", json::object()); }),
+    EXPECT_EQ(error_of([] { load_locale("locales/bad.json"); }),
               "unknown error while parsing locale-JSON (locales/bad.json)");
     ASSERT_NE(ryx::store_locale, nullptr);
     EXPECT_EQ(get_locale_str_with_check("lang"), std::nullopt) << text;
@@ -145,7 +149,7 @@ TEST_F(Locale_test, a_value_that_is_no_text_leaves_an_empty_store) {
 
 TEST_F(Locale_test, texts_that_are_not_utf8_fail_the_load) {
   write("locales/bad.json", "{\"a\": \"\xff\"}");
-  EXPECT_THAT(error_of([] { load_locale("locales/bad.json", json::object()); }),
+  EXPECT_THAT(error_of([] { load_locale("locales/bad.json"); }),
               StartsWith("error while parsing JSON data from \"locales/bad.json\":\n  "));
 }
 
