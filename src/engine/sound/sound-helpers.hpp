@@ -1,0 +1,11 @@
+// Small helpers of the code that makes sounds: screen points in sound space, the glass-ball hit.
+#pragma once
+
+#include "util/math/vec.hpp"
+#include "util/math/vec3.hpp"
+
+// A canvas point in sound space: scaled by 6 / the longer canvas side, z = 0.
+Vec3 sound_pos(Vec pos);
+
+// One of the four glass hits, chosen at random, at the canvas point.
+void play_glass_hit_sound(Vec pos);
