@@ -1,0 +1,19 @@
+// The settings file "config.json": which setting each key holds, reading it and writing it back.
+#pragma once
+
+#include "util/file/json-file.hpp"
+
+// Reads the file into ryx::config and the settings, and applies those that need an action.
+// A missing key keeps the setting's current value, except first_start, resize_mode and
+// target_fps. A file that does not parse throws ryx::Error naming it; JSON type errors throw too.
+void load_config();
+
+// Writes the settings into ryx::config, then the nickname file and the configuration file.
+// After a load that could not read the file, the file is left alone.
+void save_config();
+
+// Warns when a settings node is null or empty.
+void node_check(cr<json> node);
+
+void load_config_game(cr<json> node);
+void load_config_input(cr<json> node);

@@ -1,0 +1,372 @@
+#include "game/util/config.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/config-document.hpp"
+#include "engine/frame-rate.hpp"
+#include "engine/graphic/canvas.hpp"
+#include "engine/graphic/epge/epge-list.hpp"
+#include "engine/graphic/image/palette.hpp"
+#include "engine/graphic/quality.hpp"
+#include "engine/input/key-mapper.hpp"
+#include "engine/locale.hpp"
+#include "engine/paths.hpp"
+#include "engine/window/hooks.hpp"
+#include "engine/window/window-settings.hpp"
+#include "game/util/game-settings.hpp"
+#include "game/util/nickname.hpp"
+#include "support/checks.hpp"
+#include "support/game-dir.hpp"
+#include "support/log-capture.hpp"
+#include "util/priority.hpp"
+
+namespace {
+
+const Str config_file = "build/configs/config.json";
+const Str nickname_file = "build/configs/nickname.dat";
+
+// What a first run writes, with the key mapper's default bindings.
+const Str default_config = R"({
+  "debug": {
+    "empty_level_first": false,
+    "start_script": ""
+  },
+  "enable_replay": true,
+  "first_start": true,
+  "game": {
+    "autoswith_bgp": true,
+    "collider_autoopt": true,
+    "hud": "asci",
+    "locale": "locales/RU (Tolvik).json",
+    "menu_bgp": "",
+    "priority": 1,
+    "rnd_pal_after_death": false
+  },
+  "graphic": {
+    "auto_frame_skip": true,
+    "blink_particles": true,
+    "blur_mode": 0,
+    "canvas_size": [
+      512,
+      384
+    ],
+    "draw_border": true,
+    "enable_motion_interp": true,
+    "epge": {
+      "epge_count": 0
+    },
+    "frame_skip": 3,
+    "fullscren": false,
+    "gamma": 1.0,
+    "heat_distort_mode": 0,
+    "light_quality": 2,
+    "max_motion_blur_quality_reduct": 16.0,
+    "motion_blur_mode": 0,
+    "motion_blur_quality_mul": 1.0,
+    "palette": "",
+    "resize_mode": 0,
+    "show_fps": false,
+    "show_mouse_cursour": false,
+    "start_focused": false,
+    "sync": {
+      "autoopt_timeout_max": 2.5,
+      "cpu_safe": false,
+      "disable_frame_limit": false,
+      "target_fps": 60,
+      "vsync": false,
+      "wait_frame": true
+    },
+    "test_image_path": "graphic/images/misc/test images/cube.png"
+  },
+  "input": {
+    "bomb": 45,
+    "down": 336,
+    "enable": 28,
+    "escape": 1,
+    "focus": 56,
+    "fulscrn": 87,
+    "left": 331,
+    "mode": 30,
+    "right": 333,
+    "screenshot": 60,
+    "shoot": 31,
+    "up": 328
+  },
+  "log": {
+    "file_name": "./../log.txt",
+    "streams": {
+      "debug": false,
+      "error": true,
+      "info": true,
+      "terminal": true,
+      "warning": true
+    }
+  },
+  "need_tutorial": true,
+  "path": {
+    "os_resources_dir": "./../../resources/",
+    "replays_dir": "./../replays/",
+    "resources": "./../resources.zip",
+    "screenshots": "./../screenshots/"
+  }
+})";
+
+const Str empty_node_warning = "не удалось загрузить конфиг. Будут загружены значения по умолчанию";
+
+struct Config_test : testing::Test {
+  Game_dir dir;
+  Key_mapper mapper; // what the window's key mapper would hold
+
+  Config_test() {
+    ryx::default_key_bindings(mapper);
+    ryx::keys_info = mapper.list();
+  }
+
+  // The second load of a start-up: the window and its hooks are there.
+  void install_window_hooks() {
+    ryx::bind_key = [this](ryx::keycode key, int scancode) {
+      mapper.bind(key, scancode);
+      ryx::keys_info = mapper.list();
+    };
+    ryx::set_gamma = [](double gamma) { graphic::gamma = std::clamp(gamma, 0.025, 3.0); };
+    ryx::init_palette_from_archive = [](cr<Str> name) { graphic::palette_file = name; };
+    ryx::set_vsync = [](bool) {};
+  }
+
+  Str load_and_save(cr<Str> text) {
+    dir.write(config_file, text);
+    load_config();
+    save_config();
+    return dir.read(config_file);
+  }
+};
+
+TEST_F(Config_test, a_first_run_creates_the_file_and_writes_every_key_back) {
+  {
+    const Log_capture log;
+    load_config();
+    EXPECT_EQ(log.count(empty_node_warning), 4);
+    EXPECT_EQ(log.count("не удалось загрузить файл с никнеймом игрока. Ник будет пустым"), 1);
+    EXPECT_EQ(log.count("не удалось загрузить файл локализации \"locales/RU (Tolvik).json\""), 1);
+  }
+  EXPECT_EQ(dir.read(config_file), "{}\n");
+  EXPECT_TRUE(std::filesystem::is_directory(dir.path("build/screenshots")));
+  EXPECT_TRUE(std::filesystem::is_directory(dir.path("build/replays")));
+  EXPECT_TRUE(ryx::first_start);
+  EXPECT_EQ(graphic::target_fps, 60);
+  save_config();
+  EXPECT_EQ(dir.read(config_file), default_config);
+  EXPECT_FALSE(std::filesystem::exists(dir.path(nickname_file)));
+}
+
+TEST_F(Config_test, every_value_is_read_and_written_back_as_it_was) {
+  nlohmann::json changed = nlohmann::json::parse(default_config);
+  changed["first_start"] = false;
+  changed["enable_replay"] = false;
+  changed["debug"] = {{"empty_level_first", true}, {"start_script", "go.txt"}};
+  changed["game"] = {{"autoswith_bgp", false},      {"collider_autoopt", false}, {"hud", "HEX"},
+                     {"locale", "locales/EN.json"}, {"menu_bgp", "stars"},       {"priority", 1},
+                     {"rnd_pal_after_death", true}};
+  changed["path"] = {{"os_resources_dir", "./res/"},
+                     {"replays_dir", "./../rp/"},
+                     {"resources", "./r.zip"},
+                     {"screenshots", "./../shots/"}};
+  auto& graphic = changed["graphic"];
+  graphic.update({{"auto_frame_skip", false},
+                  {"blink_particles", false},
+                  {"blur_mode", 2},
+                  {"canvas_size", {640, 480}},
+                  {"draw_border", false},
+                  {"enable_motion_interp", false},
+                  {"frame_skip", 1},
+                  {"fullscren", true},
+                  {"heat_distort_mode", 1},
+                  {"light_quality", 3},
+                  {"max_motion_blur_quality_reduct", 8.5},
+                  {"motion_blur_mode", 1},
+                  {"motion_blur_quality_mul", 0.25},
+                  {"resize_mode", 3},
+                  {"show_fps", true},
+                  {"show_mouse_cursour", true},
+                  {"start_focused", true},
+                  {"test_image_path", "a.png"}});
+  graphic["sync"] = {
+      {"autoopt_timeout_max", 1.5}, {"cpu_safe", true}, {"disable_frame_limit", true},
+      {"target_fps", 144},          {"vsync", false},   {"wait_frame", false}};
+  changed["log"] = {{"file_name", "./../other log.txt"},
+                    {"streams",
+                     {{"debug", true},
+                      {"error", false},
+                      {"info", false},
+                      {"terminal", false},
+                      {"warning", false}}}};
+  changed["input"]["bomb"] = 30;
+  changed["input"]["mode"] = 45;
+
+  const Str text = changed.dump(2);
+  dir.write("build/bin/res/locales/EN.json", R"({"common": {"error": "Error"}})");
+  install_window_hooks();
+  EXPECT_EQ(load_and_save(text), text);
+  EXPECT_EQ(graphic::width, 640);
+  EXPECT_EQ(graphic::light_quality, Light_quality::high);
+  EXPECT_EQ(graphic::resize_mode, Resize_mode::FULL);
+  EXPECT_EQ(graphic::motion_blur_quality_mul, 0.25f);
+  EXPECT_EQ(ryx::path::screenshots, "./../shots/");
+  EXPECT_TRUE(std::filesystem::is_directory(dir.path("build/shots")));
+  EXPECT_EQ(find_key_info(ryx::keycode::bomb)->name, U"A");
+  EXPECT_TRUE(std::filesystem::exists(dir.path("build/other log.txt")));
+}
+
+TEST_F(Config_test, missing_keys_keep_their_settings_and_unknown_keys_survive) {
+  graphic::show_fps = true;
+  ryx::first_start = false;
+  const Log_capture log;
+  const Str saved = load_and_save(
+      R"({"graphic": {"sync": {}, "mine": [1]}, "game": {"hud": "HEX", "unknown": 5}, "x": null})");
+  EXPECT_EQ(log.count(empty_node_warning), 2); // graphic.sync and input, not graphic
+  nlohmann::json expected = nlohmann::json::parse(default_config);
+  expected["graphic"]["show_fps"] = true;
+  expected["graphic"]["mine"] = {1};
+  expected["game"]["hud"] = "HEX";
+  expected["game"]["unknown"] = 5;
+  expected["x"] = nullptr;
+  expected["log"]["streams"]["debug"] = true; // the capture turned it on
+  EXPECT_EQ(nlohmann::json::parse(saved), expected);
+}
+
+TEST_F(Config_test, the_second_load_applies_palette_gamma_vsync_and_bindings) {
+  dir.write(config_file, R"({"graphic": {"palette": "p.png", "gamma": 7,
+                           "sync": {"vsync": true, "disable_frame_limit": true}},
+                           "input": {"shoot": 44, "bomb": "x"}})");
+  load_config(); // the first load has no key mapper, so it leaves "input" alone
+  EXPECT_EQ(graphic::palette_file, "");                    // dropped: the first load has no window
+  EXPECT_EQ(graphic::gamma, 1.0);
+
+  install_window_hooks();
+  std::vector<bool> swap_intervals;
+  ryx::set_vsync = [&](bool on) { swap_intervals.push_back(on); };
+  mapper.bind(ryx::keycode::up, 17);
+  ryx::keys_info = mapper.list();
+  dir.write(config_file, R"({"graphic": {"palette": "p.png", "gamma": 7,
+                           "sync": {"vsync": true, "disable_frame_limit": true}},
+                           "input": {"shoot": 44}})");
+  load_config();
+  EXPECT_EQ(graphic::palette_file, "p.png");
+  EXPECT_EQ(graphic::gamma, 3.0);
+  EXPECT_THAT(swap_intervals, ElementsAre(true, false));
+  EXPECT_FALSE(graphic::vsync);
+  EXPECT_EQ(get_scancode(ryx::keycode::shoot), 44);
+  EXPECT_EQ(get_scancode(ryx::keycode::up), 17); // a missing key keeps its binding
+}
+
+TEST_F(Config_test, a_reload_without_first_start_starts_again) {
+  dir.write(config_file, R"({"first_start": false})");
+  load_config();
+  EXPECT_FALSE(ryx::first_start);
+  dir.write(config_file, "{}");
+  load_config();
+  EXPECT_TRUE(ryx::first_start);
+}
+
+TEST_F(Config_test, only_a_priority_other_than_normal_is_applied) {
+  static std::vector<int> nice_values;
+  priority_calls.set_process_nice = [](int nice) {
+    nice_values.push_back(nice);
+    return true;
+  };
+  priority_calls.set_thread_nice = [](int) { return true; };
+  dir.write(config_file, R"({"game": {"priority": 1}})");
+  load_config();
+  EXPECT_THAT(nice_values, IsEmpty());
+  dir.write(config_file, R"({"game": {"priority": 0}})");
+  load_config();
+  EXPECT_THAT(nice_values, Not(IsEmpty()));
+  dir.write(config_file, R"({"game": {"priority": 4}})");
+  EXPECT_THAT(error_of([] { load_config(); }), Not(Str("(nothing thrown)")));
+}
+
+TEST_F(Config_test, values_of_the_wrong_type_fail_with_the_library_error) {
+  const std::pair<Str, Str> cases[]{
+      {"[1]", "cannot use value() with array"},
+      {R"({"graphic": 5})", "cannot use value() with number"},
+      {R"({"game": null})", "cannot use value() with null"},
+      {R"({"graphic": {"fullscren": "yes"}})", "type must be boolean, but is string"},
+      {R"({"graphic": {"frame_skip": "3"}})", "type must be number, but is string"},
+      {R"({"path": {"screenshots": 1}})", "type must be string, but is number"},
+      {R"({"graphic": {"canvas_size": 640}})", "type must be array, but is number"},
+  };
+  for (const auto& [text, message] : cases) {
+    dir.write(config_file, text);
+    try {
+      load_config();
+      ADD_FAILURE() << text;
+    } catch (const nlohmann::json::exception& error) {
+      EXPECT_THAT(error.what(), HasSubstr(message)) << text;
+    }
+  }
+  dir.write(config_file, R"({"graphic": {"canvas_size": [640]}})");
+  EXPECT_THROW(load_config(), std::out_of_range);
+  dir.write(config_file, R"({"graphic": {"canvas_size": [640, 480, 7]}})");
+  load_config();
+  save_config();
+  EXPECT_EQ(nlohmann::json::parse(dir.read(config_file))["graphic"]["canvas_size"],
+            nlohmann::json({640, 480}));
+}
+
+TEST_F(Config_test, a_file_that_does_not_parse_names_itself_and_is_left_as_it_was) {
+  dir.write(config_file, R"({"first_start": false})");
+  load_config();
+  const Str broken = R"({"first_start": fals)";
+  dir.write(config_file, broken);
+  const Str message = error_of([] { load_config(); });
+  EXPECT_THAT(message, StartsWith("error while parsing JSON data from \"" +
+                                  dir.path("build/bin/./../configs/config.json") + "\":\n  "));
+  EXPECT_FALSE(ryx::first_start);
+  save_config();
+  EXPECT_EQ(dir.read(config_file), broken);
+
+  dir.write(config_file, "{}");
+  load_config();
+  save_config();
+  EXPECT_THAT(dir.read(config_file), HasSubstr("\"first_start\": true"));
+}
+
+TEST_F(Config_test, the_effect_list_travels_with_the_file) {
+  dir.write(config_file, R"({"graphic": {"epge": {"epge_count": 1, "EPGE_0": {"name": "none"}},
+                           "sync": {"target_fps": 75}}})");
+  load_config();
+  EXPECT_THAT(epge_list, IsEmpty());
+  save_config();
+  EXPECT_EQ(nlohmann::json::parse(dir.read(config_file))["graphic"]["epge"],
+            nlohmann::json::parse(R"({"epge_count": 0, "EPGE_0": {"name": "none"}})"));
+  EXPECT_EQ(graphic::target_fps, 75);
+}
+
+TEST_F(Config_test, the_nickname_file_holds_little_endian_code_units) {
+  ryx::nickname = U"Ника😀";
+  save_config(); // nothing loaded yet, so nothing saved
+  EXPECT_FALSE(std::filesystem::exists(dir.path(nickname_file)));
+  load_config();
+  ryx::nickname = U"Ника😀";
+  save_config();
+  const Str bytes = dir.read(nickname_file);
+  EXPECT_EQ(bytes.size(), 20u);
+  EXPECT_EQ(bytes.substr(0, 4), Str("\x1D\x04\x00\x00", 4));
+  EXPECT_EQ(bytes.substr(16), Str("\x00\xF6\x01\x00", 4));
+
+  ryx::nickname.clear();
+  load_nickname();
+  EXPECT_EQ(ryx::nickname, U"Ника😀");
+  ryx::nickname.clear();
+  save_config(); // an empty nickname leaves the file
+  EXPECT_EQ(dir.read(nickname_file).size(), 20u);
+
+  dir.write(nickname_file, Str("A\0\0\0B\0\0\0CD", 10));
+  load_nickname();
+  EXPECT_EQ(ryx::nickname, U"AB");
+  dir.write(nickname_file, "");
+  load_nickname();
+  EXPECT_EQ(ryx::nickname, U"");
+}
+
+} // namespace
