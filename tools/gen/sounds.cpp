@@ -94,15 +94,21 @@ Samples blip(double seconds, double from, double to, double decay) {
   return samples;
 }
 
-// A plucked string (Karplus-Strong): a burst of soft noise circulating in a damped delay line.
+// A plucked string (Karplus-Strong): the shape of a string pulled a quarter along its length,
+// with a little soft noise, circulating in a damped delay line.
 Samples guitar_note(double frequency, std::uint32_t seed) {
   Samples samples = silence(1.4);
   const auto period = static_cast<std::size_t>(std::lround(rate / frequency - .5));
   Samples line(period);
   Noise noise(seed);
-  float smooth = 0;
-  for (float& value : line)
-    value = smooth += .5f * (noise.next() - smooth);
+  float soft = 0, softer = 0;
+  for (std::size_t i = 0; i < period; ++i) {
+    const double along = static_cast<double>(i) / static_cast<double>(period);
+    const double pulled = along < .25 ? along / .25 : (1 - along) / .75;
+    soft += .3f * (noise.next() - soft);
+    softer += .3f * (soft - softer);
+    line[i] = static_cast<float>(pulled - .5) + .3f * softer; // the pulled shape averages .5
+  }
   for (std::size_t i = 0; i < samples.size(); ++i) {
     const std::size_t at = i % period;
     const float next = line[(at + 1) % period];
