@@ -14,11 +14,10 @@ Shared<Locale> find_locale(cr<Str> key) {
 }
 
 Str chosen_locale_file(cr<Str> name) {
-  cr<json> config = ryx::config;
   if (!name.empty())
     return name;
-  if (config.is_object() && config.contains("path")) {
-    const Str configured = config.at("path").value("locale", ryx::default_locale_path);
+  if (ryx::config.is_object() && ryx::config.contains("path")) {
+    const Str configured = ryx::config.at("path").value("locale", ryx::default_locale_path);
     if (!configured.empty())
       return configured;
   }
