@@ -1,11 +1,10 @@
 #include "port/os/instance-lock.hpp"
 
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
 
+#include "port/lock-holder.hpp"
 #include "support/checks.hpp"
 #include "support/temp-dir.hpp"
 
@@ -17,36 +16,15 @@ protected:
   Instance_lock_test() { setenv("XDG_RUNTIME_DIR", runtime_dir.path().c_str(), 1); }
 };
 
-// A process that holds the lock until it is killed.
-pid_t start_holder(const std::string& name) {
-  int ready[2];
-  EXPECT_EQ(pipe(ready), 0);
-  const pid_t child = fork();
-  if (child == 0) {
-    const os::Instance_lock lock(name);
-    const char held = lock.held() ? 'y' : 'n';
-    (void)!write(ready[1], &held, 1);
-    for (;;)
-      pause();
-  }
-  char held = 0;
-  EXPECT_EQ(read(ready[0], &held, 1), 1);
-  EXPECT_EQ(held, 'y');
-  close(ready[0]);
-  close(ready[1]);
-  return child;
-}
-
 TEST_F(Instance_lock_test, a_second_process_sees_the_first_until_it_is_killed) {
-  const pid_t first = start_holder("RYX: Double window mutex");
+  Lock_holder first("RYX: Double window mutex");
   {
     const os::Instance_lock second("RYX: Double window mutex");
     EXPECT_FALSE(second.held());
     EXPECT_TRUE(second.held_elsewhere());
     EXPECT_TRUE(os::Instance_lock("another game").held());
   }
-  kill(first, SIGKILL);
-  waitpid(first, nullptr, 0);
+  first.kill();
   const os::Instance_lock after("RYX: Double window mutex");
   EXPECT_TRUE(after.held());
   EXPECT_FALSE(after.held_elsewhere());
