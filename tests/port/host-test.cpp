@@ -1,6 +1,9 @@
 #include "port/host/host.hpp"
 
+#include <fmt/core.h>
+
 #include <cstdlib>
+#include <filesystem>
 #include <set>
 
 #include "engine/frame-rate.hpp"
@@ -37,6 +40,11 @@ protected:
     ryx::find_launch_dir = [this] { return dir.path("build/bin/"); };
   }
   ~Host_base_test() override { ryx::find_launch_dir = {}; }
+
+  void configure_canvas(int w, int h) const {
+    dir.write("build/configs/config.json",
+              fmt::format(R"({{"graphic": {{"canvas_size": [{}, {}]}}}})", w, h));
+  }
 };
 
 // The geometry layer without a window.
@@ -60,10 +68,47 @@ TEST_F(Host_base_test, starts_with_the_clock_as_seed_and_the_launch_directory) {
     EXPECT_EQ(launch_dir, dir.path("build/bin/"));
   }
   os::set_calendar_clock({});
-  EXPECT_TRUE(has_in_order(log.text(), {"Сид рандома: 1234\n", "Директория запуска игры: \"" +
-                                                                     dir.path("build/bin/") + '"',
-                                        "Корректное завершение R.Y.X"}));
+  EXPECT_TRUE(has_in_order(
+      log.text(),
+      {"Сид рандома: 1234\n", "Директория запуска игры: \"" + dir.path("build/bin/") + '"',
+       "Корректное завершение R.Y.X"}));
   EXPECT_FALSE(ryx::second_instance);
+}
+
+TEST_F(Host_base_test, takes_the_seed_and_the_window_position_from_the_command_line) {
+  const std::tuple<Strs, Str, int, int> cases[]{
+      {{"ryx", "-s", "0"}, "Сид рандома: 0\n", 440, 240},
+      {{"ryx", "-s", "-1", "-ox", "10"}, "Сид рандома: 4294967295\n", 10, 240},
+      {{"ryx", "-oy", "7", "--seed", "5"}, "Сид рандома: 5\n", 440, 7},
+  };
+  for (const auto& [args, seed_line, x, y] : cases) {
+    std::vector<char*> argv;
+    for (cr<Str> arg : args)
+      argv.push_back(const_cast<char*>(arg.c_str()));
+    const Log_capture log;
+    const Host host(static_cast<int>(argv.size()), argv.data());
+    EXPECT_EQ(log.count(seed_line), 1) << args[2];
+    EXPECT_EQ(host.start_x, x);
+    EXPECT_EQ(host.start_y, y);
+  }
+}
+
+TEST_F(Host_base_test, a_start_up_that_fails_after_the_base_still_saves_and_ends_cleanly) {
+  configure_canvas(0, 384);
+  const Log_capture log;
+  EXPECT_EQ(error_of([] { Geometry{}; }), "canvas bad size: 0");
+  EXPECT_EQ(log.count("Корректное завершение R.Y.X"), 1);
+  EXPECT_THAT(dir.read("build/configs/config.json"), HasSubstr("\"canvas_size\": [\n      0,"));
+}
+
+TEST_F(Host_base_test, a_configuration_that_cannot_be_saved_does_not_stop_the_shutdown) {
+  auto host = std::make_unique<Host>(1, test_argv);
+  std::filesystem::remove(dir.path("build/configs/config.json"));
+  std::filesystem::create_directories(dir.path("build/configs/config.json/in the way"));
+  const Log_capture log;
+  EXPECT_NO_THROW(host.reset());
+  EXPECT_TRUE(has_in_order(
+      log.text(), {"Error   | ", "не удалось сохранить конфиг: ", "Корректное завершение R.Y.X"}));
 }
 
 TEST_F(Host_base_test, shows_one_of_48_banners) {
@@ -72,9 +117,8 @@ TEST_F(Host_base_test, shows_one_of_48_banners) {
   EXPECT_EQ(std::set(banners.begin(), banners.end()).size(), 48u);
   const Log_capture log;
   const Host host(1, test_argv);
-  EXPECT_TRUE(std::ranges::any_of(banners, [&](cr<Str> banner) {
-    return log.text().find("\n" + banner) != Str::npos;
-  }));
+  EXPECT_TRUE(std::ranges::any_of(
+      banners, [&](cr<Str> banner) { return log.text().find("\n" + banner) != Str::npos; }));
 }
 
 TEST_F(Host_base_test, a_second_copy_starts_with_the_warning_flag_and_holds_no_lock) {
@@ -134,12 +178,10 @@ TEST_F(Host_base_test, the_canvas_has_fewer_pixels_than_1024_by_720) {
       {16385, 1, "canvas bad size: 0"},
   };
   for (const auto& [w, h, message] : refused) {
-    graphic::width = w;
-    graphic::height = h;
+    configure_canvas(w, h);
     EXPECT_EQ(error_of([] { Geometry{}; }), message) << w << 'x' << h;
   }
-  graphic::width = 1024;
-  graphic::height = 719;
+  configure_canvas(1024, 719);
   const Geometry accepted;
   EXPECT_EQ(graphic::canvas->w, 1024);
   EXPECT_EQ(graphic::canvas->h, 719);

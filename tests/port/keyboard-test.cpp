@@ -86,8 +86,8 @@ TEST_F(Keyboard_test, a_pending_rebinding_takes_the_next_press_and_nothing_else)
 }
 
 TEST_F(Keyboard_test, keys_are_named_by_the_table_then_by_the_layout_then_by_number) {
-  const std::pair<int, utf32> cases[]{{30, U"A"}, {328, U"↑"}, {87, U"F11"}, {86, U"< (86)"}, {300, U"300"},
-                                      {9999, U"9999"}};
+  const std::pair<int, utf32> cases[]{{30, U"A"},      {328, U"↑"},   {87, U"F11"},
+                                      {86, U"< (86)"}, {300, U"300"}, {9999, U"9999"}};
   for (const auto& [scancode, name] : cases) {
     ryx::bind_key(keycode::mode, scancode);
     EXPECT_EQ(find_key_info(keycode::mode)->name, name) << scancode;

@@ -3,6 +3,8 @@
 #include <GL/glew.h>
 #include <GLFW/glfw3.h>
 
+#include <fmt/core.h>
+
 #include <thread>
 
 #include "devkit/tool.hpp"
@@ -25,8 +27,8 @@ Host_test::~Host_test() {
 }
 
 void Host_test::open(int canvas_w, int canvas_h) {
-  graphic::width = canvas_w;
-  graphic::height = canvas_h;
+  dir.write("build/configs/config.json",
+            fmt::format(R"({{"graphic": {{"canvas_size": [{}, {}]}}}})", canvas_w, canvas_h));
   host = std::make_unique<Test_host>(1, test_argv);
 }
 
@@ -58,7 +60,8 @@ Bitmap Host_test::draw_and_read_back() const {
   return top_down;
 }
 
-Str Host_test::write_palette(cr<Str> name, int w, int h, cr<std::function<Rgb24(int)>> color) const {
+Str Host_test::write_palette(cr<Str> name, int w, int h,
+                             cr<std::function<Rgb24(int)>> color) const {
   Bitmap image(w, h, Bitmap::rgb);
   for (int i = 0; i < w * h; ++i) {
     const Rgb24 rgb = color(i);

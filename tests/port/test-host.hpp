@@ -11,8 +11,8 @@
 // Opens what the protected parts of the host chain hold to the tests.
 class Test_host : public Port_glfw {
 public:
-  using Port_glfw::Port_glfw;
   using Host_ogl::draw_canvas;
+  using Port_glfw::Port_glfw;
   using Protownd::resize_mode;
   using Protownd::viewport;
 };

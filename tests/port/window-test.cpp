@@ -76,7 +76,9 @@ TEST_F(Window_test, sizes_of_zero_or_below_change_nothing) {
   EXPECT_THAT(log.text(), IsEmpty());
   host->reshape(-5, 300);
   EXPECT_EQ(log.count("Error   | "), 1);
-  EXPECT_EQ(log.count("Warning: при растягивании окна были неверно заданы параметры: w = -5, h = 300"), 1);
+  EXPECT_EQ(
+      log.count("Warning: при растягивании окна были неверно заданы параметры: w = -5, h = 300"),
+      1);
   EXPECT_EQ(host->viewport, before);
   EXPECT_EQ(framebuffer_size(), Veci(32, 24));
 }
@@ -126,20 +128,18 @@ TEST(Window_icon, needs_four_channels_of_its_own) {
   Bitmap rgb(2, 2, Bitmap::rgb), rgba(3, 1, Bitmap::rgba);
   EXPECT_EQ(error_of([&] { decode_window_icon(File(encode_png(rgb), "rgb.png")); }),
             "цветовых каналов в изображении 3, а нужно 4");
-  EXPECT_EQ(error_of([] { decode_window_icon(File(Bytes{1, 2, 3}, "broken.png")); }),
+  EXPECT_EQ(error_of([] {
+              decode_window_icon(File(Bytes{1, 2, 3}, "broken.png"));
+            }),
             "цветовых каналов в изображении 0, а нужно 4");
   EXPECT_EQ(decode_window_icon(File(encode_png(rgba), "rgba.png")).w, 3);
 }
 
 TEST(Loading_splash, draws_two_pixel_cells_and_skips_what_does_not_fit) {
-  Image canvas(34, 33, 7);
+  Image canvas(34, 33, 7); // cuts the word after its first two columns and three rows
   draw_loading_splash(canvas);
-  const Rows expected{
-      {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 166, 166, 0, 0},
-  };
-  EXPECT_EQ(rows_of(cut(canvas, {0, 30, 34, 1})), expected);
-  EXPECT_EQ(canvas(30, 32), 166); // the second row of cells begins
-  EXPECT_EQ(canvas(32, 32), 0);
+  EXPECT_EQ(rows_of(cut(canvas, {28, 30, 6, 3})),
+            (Rows{{0, 0, 166, 166, 0, 0}, {0, 0, 166, 166, 0, 0}, {0, 0, 166, 166, 0, 0}}));
   EXPECT_EQ(canvas(0, 0), 0);
 }
 

@@ -21,7 +21,9 @@ Rgba over(Rgba top, Rgba bottom) {
   const float a = top.a + bottom.a * (1 - top.a);
   if (a <= 0)
     return {};
-  const auto channel = [&](float t, float b) { return (t * top.a + b * bottom.a * (1 - top.a)) / a; };
+  const auto channel = [&](float t, float b) {
+    return (t * top.a + b * bottom.a * (1 - top.a)) / a;
+  };
   return {channel(top.r, bottom.r), channel(top.g, bottom.g), channel(top.b, bottom.b), a};
 }
 
@@ -60,11 +62,13 @@ Rgba alles(float x, float y) {
 // A small ghost with two eyes.
 Rgba boo(float x, float y) {
   const float wave = 4 * std::sin((x - 24) / 80 * 4 * pi);
-  const float body = y < 64 ? circle(x, y, 64, 64, 42) : std::max(std::abs(x - 64) - 42, y - 104 - wave);
+  const float body =
+      y < 64 ? circle(x, y, 64, 64, 42) : std::max(std::abs(x - 64) - 42, y - 104 - wave);
   Rgba color = with_alpha(dark, coverage(body - 3));
   color = over(with_alpha(white, coverage(body)), color);
-  color = over(with_alpha(dark, coverage(std::min(circle(x, y, 48, 56, 8), circle(x, y, 80, 56, 8)))),
-               color);
+  color =
+      over(with_alpha(dark, coverage(std::min(circle(x, y, 48, 56, 8), circle(x, y, 80, 56, 8)))),
+           color);
   return over(with_alpha(red, coverage(std::hypot((x - 64) / 1.6f, y - 82) - 5)), color);
 }
 

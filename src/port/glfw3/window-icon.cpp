@@ -6,7 +6,6 @@ Bitmap decode_window_icon(cr<File> file) {
   const int channels = read_bitmap_header(file.data).channels;
   auto icon = channels == Bitmap::rgba ? decode_bitmap(file.data, Bitmap::rgba) : std::nullopt;
   if (!icon)
-    throw ryx::Error("цветовых каналов в изображении " + std::to_string(channels) +
-                     ", а нужно 4");
+    throw ryx::Error("цветовых каналов в изображении " + std::to_string(channels) + ", а нужно 4");
   return std::move(*icon);
 }

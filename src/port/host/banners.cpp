@@ -53,7 +53,7 @@ Strs in_frame(Strs rows) {
 Str joined(cr<Strs> rows) {
   Str text;
   for (cr<Str> row : rows)
-    text += row + '\n';
+    text += (text.empty() ? "" : "\n") + row;
   return text;
 }
 

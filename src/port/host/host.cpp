@@ -7,8 +7,10 @@
 #include "engine/paths.hpp"
 #include "engine/task/task-mgr.hpp"
 #include "engine/timing.hpp"
+#include "engine/window/command-line.hpp"
 #include "engine/window/hooks.hpp"
 #include "engine/window/window-settings.hpp"
+#include "game/util/config.hpp"
 #include "port/host/banners.hpp"
 #include "port/host/screenshot.hpp"
 #include "port/os/calendar.hpp"
@@ -17,30 +19,38 @@
 #include "util/math/random.hpp"
 #include "util/text.hpp"
 
-struct Host::Impl {
-  Host* host;
-  std::optional<std::uint32_t> seed;
-};
+Host::Host(int argc, char** argv) : argc(argc), argv(argv) {
+  const Launch_options options = parse_args(argc, argv);
+  start_x = options.start_x;
+  start_y = options.start_y;
 
-Host::Host(int argc, char** argv)
-    : argc(argc), argv(argv), impl(new Impl{this, {}}) {
   auto lock = std::make_unique<os::Instance_lock>(ryx::instance_lock_name);
   if (lock->held())
     mutex = std::move(lock);
+  else if (lock->held_elsewhere())
+    ryx::second_instance = true;
   else
-    ryx::second_instance = lock->held_elsewhere();
+    ryx::log_warning() << "the single-instance lock "
+                       << in_quotes(os::instance_lock_path(ryx::instance_lock_name))
+                       << " cannot be taken; a second copy of the game would go unnoticed";
 
-  const std::uint32_t seed = impl->seed.value_or(static_cast<std::uint32_t>(os::calendar_time()));
+  const std::uint32_t seed = options.seed.value_or(static_cast<std::uint32_t>(os::calendar_time()));
   set_rnd_seed(seed);
   ryx::log_debug() << fmt::format("Сид рандома: {}\n", seed);
   ryx::log_info() << '\n' << title_banners()[rndu_fast() % banner_count];
 
   callbacks_init();
   launch_dir = ryx::find_launch_dir ? ryx::find_launch_dir() : os::executable_dir();
+  load_config();
   ryx::log_debug() << "Директория запуска игры: " << in_quotes(launch_dir);
 }
 
 Host::~Host() {
+  try {
+    save_config();
+  } catch (const std::exception& error) {
+    ryx::log_error() << "не удалось сохранить конфиг: " << error.what();
+  }
   mutex.reset();
   ryx::log_info() << "Корректное завершение R.Y.X";
 }

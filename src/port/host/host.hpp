@@ -43,8 +43,6 @@ public:
   virtual void exit();
 
 private:
-  struct Impl;
-  Unique<Impl> impl;
   Unique<os::Instance_lock> mutex; // null when another copy holds the lock
 
   void callbacks_init();

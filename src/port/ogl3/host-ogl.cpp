@@ -147,13 +147,13 @@ void Host_ogl::init_main_tex() {
 }
 
 void Host_ogl::compie_vertex_shader() {
-  vert_shader = compile_shader(GL_VERTEX_SHADER, "graphic/shaders/default.vert",
-                               "Vertex shader info: ");
+  vert_shader =
+      compile_shader(GL_VERTEX_SHADER, "graphic/shaders/default.vert", "Vertex shader info: ");
 }
 
 void Host_ogl::compie_fragment_shader() {
-  frag_shader = compile_shader(GL_FRAGMENT_SHADER, "graphic/shaders/default.frag",
-                               "Fragment shader info: ");
+  frag_shader =
+      compile_shader(GL_FRAGMENT_SHADER, "graphic/shaders/default.frag", "Fragment shader info: ");
 }
 
 void Host_ogl::compile_program() {

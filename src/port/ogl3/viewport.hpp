@@ -13,7 +13,7 @@ struct Viewport {
   int h = 0;
   int x = 0;
   int y = 0;
-  int right = 0;  // used only to tell whether anything is on screen
+  int right = 0; // used only to tell whether anything is on screen
   int bottom = 0;
 
   bool operator==(const Viewport&) const = default;
@@ -21,7 +21,7 @@ struct Viewport {
 };
 
 // Nothing for a window without area. A mode outside the enumeration counts as ONE_TO_ONE.
-std::optional<Viewport> compute_viewport(Resize_mode mode, int canvas_w, int canvas_h,
-                                         int window_w, int window_h);
+std::optional<Viewport> compute_viewport(Resize_mode mode, int canvas_w, int canvas_h, int window_w,
+                                         int window_h);
 
 } // namespace port
