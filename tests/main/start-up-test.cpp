@@ -1,0 +1,60 @@
+#include "main/app/start-up.hpp"
+
+#include <cstdlib>
+
+#include "engine/resources.hpp"
+#include "engine/sound/sound-loading.hpp"
+#include "engine/sound/sound-mgr-nosound.hpp"
+#include "support/checks.hpp"
+#include "support/game-dir.hpp"
+#include "support/log-capture.hpp"
+
+namespace {
+
+struct Start_up_test : testing::Test {
+  Game_dir dir;
+
+  Start_up_test() {
+    dir.write("alsoft.conf", "[general]\ndrivers=none\n"); // no sound device
+    setenv("ALSOFT_CONF", dir.path("alsoft.conf").c_str(), 1);
+  }
+};
+
+TEST_F(Start_up_test, without_a_sound_device_the_game_goes_on_silently) {
+  dir.link_built_archive();
+  init_archive();
+  const Log_capture log;
+  load_sounds();
+  EXPECT_TRUE(has_in_order(log.text(), {"загрузка звуков...",
+                                        "Error while initialize OpenAL sound system. Sound disabled",
+                                        "Details: "}));
+  EXPECT_TRUE(sound_device_error);
+  EXPECT_NE(dynamic_cast<Sound_mgr_nosound*>(ryx::sound_mgr.get()), nullptr);
+}
+
+TEST_F(Start_up_test, resources_without_sounds_end_the_start) {
+  dir.write("resources/audio/readme.txt", "no sound here");
+  dir.write("resources/sfx/hit.flac", "not below audio/");
+  EXPECT_EQ(error_of([] { load_sounds(); }), "file_names is empty (bad path or empty dir)");
+}
+
+TEST_F(Start_up_test, a_sound_file_that_does_not_decode_ends_the_start) {
+  dir.write("resources/audio/sfx/broken.flac", "not flac");
+  EXPECT_THROW(load_sounds(), ryx::Error);
+}
+
+TEST_F(Start_up_test, logs_the_digests_of_the_executable_and_the_archive) {
+  dir.link_built_archive();
+  const Log_capture log;
+  init_validation_info();
+  EXPECT_TRUE(has_in_order(log.text(), {"game executable SHA256: " + ryx::exe_sha256,
+                                        "game resources.zip SHA256: " + ryx::resources_sha256}));
+  EXPECT_GE(ryx::exe_sha256.size(), 32u);
+  EXPECT_NE(ryx::exe_sha256, ryx::resources_sha256);
+}
+
+TEST_F(Start_up_test, a_missing_archive_ends_the_start_in_a_build_with_digests) {
+  EXPECT_THAT(error_of([] { init_validation_info(); }), HasSubstr("resources.zip"));
+}
+
+} // namespace
