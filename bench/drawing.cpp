@@ -1,0 +1,152 @@
+// The per-frame drawing operations on a full canvas, each beside a plain copy of the canvas:
+// the counter "x_memcpy" says how many canvas copies one call costs.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstring>
+
+#include "engine/graphic/image/blend.hpp"
+#include "engine/graphic/quality.hpp"
+#include "engine/graphic/util/blur.hpp"
+#include "engine/graphic/util/dither.hpp"
+#include "engine/graphic/util/insert.hpp"
+#include "engine/graphic/util/light.hpp"
+#include "engine/graphic/util/resize.hpp"
+#include "engine/graphic/util/rotation.hpp"
+#include "engine/graphic/util/value-noise.hpp"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int canvas_w = 512, canvas_h = 384;
+
+Image test_canvas() {
+  Image canvas(canvas_w, canvas_h);
+  value_noise(canvas, {3, 5}, 4, 2, 0.6f, 1);
+  return canvas;
+}
+
+// Two canvas-sized buffers on cache-line boundaries: the copy between them is the floor. (Copies
+// between buffers a few bytes off a page apart can run many times slower.)
+struct Copy_buffers {
+  static constexpr std::align_val_t alignment{64};
+  static constexpr std::size_t size = std::size_t{canvas_w} * canvas_h;
+  Unique<std::uint8_t[]> src{new (alignment) std::uint8_t[size]{}};
+  Unique<std::uint8_t[]> dst{new (alignment) std::uint8_t[size]{}};
+
+  void copy() { std::memcpy(dst.get(), src.get(), size); }
+};
+
+// What one copy of the canvas took in memcpy_canvas, which runs first; measured here when that
+// was filtered out.
+double copy_seconds = 0;
+
+double seconds_per_copy() {
+  if (copy_seconds == 0) {
+    Copy_buffers buffers;
+    constexpr int copies = 20'000;
+    const auto start = Clock::now();
+    for (int i = 0; i < copies; ++i) {
+      buffers.copy();
+      benchmark::ClobberMemory();
+    }
+    copy_seconds = std::chrono::duration<double>(Clock::now() - start).count() / copies;
+  }
+  return copy_seconds;
+}
+
+// Runs `operation` once per iteration; gives the seconds per call.
+double time_of(benchmark::State& state, auto operation) {
+  const auto start = Clock::now();
+  for (auto _ : state) {
+    operation();
+    benchmark::ClobberMemory();
+  }
+  const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+  return seconds / static_cast<double>(state.iterations());
+}
+
+// The same, reporting the cost in canvas copies.
+void measure(benchmark::State& state, auto operation) {
+  const double seconds = time_of(state, operation);
+  state.counters["x_memcpy"] = seconds / seconds_per_copy();
+}
+
+void memcpy_canvas(benchmark::State& state) {
+  Copy_buffers buffers;
+  copy_seconds = time_of(state, [&] { buffers.copy(); });
+  state.counters["x_memcpy"] = 1;
+}
+BENCHMARK(memcpy_canvas);
+
+void insert_blend_max(benchmark::State& state) {
+  const Image src = test_canvas();
+  Image dst = test_canvas();
+  measure(state, [&] { insert(dst, src, {}, blend_max); });
+}
+BENCHMARK(insert_blend_max);
+
+void insert_sprite_blend_add(benchmark::State& state) {
+  const Sprite src(test_canvas(), Image(canvas_w, canvas_h, Sprite::opaque));
+  Image dst = test_canvas();
+  measure(state, [&] { insert(dst, src, {}, blend_add); });
+}
+BENCHMARK(insert_sprite_blend_add);
+
+void blur(benchmark::State& state, void (*blur)(Image&, cr<Image>)) {
+  const Image src = test_canvas();
+  Image dst(canvas_w, canvas_h);
+  measure(state, [&] { blur(dst, src); });
+}
+BENCHMARK_CAPTURE(blur, grey, blur_grey);
+BENCHMARK_CAPTURE(blur, disc, blur_disc);
+BENCHMARK_CAPTURE(blur, apply_blur, apply_blur);
+
+void dither_x4_canvas(benchmark::State& state) {
+  Image canvas = test_canvas();
+  measure(state, [&] { dither_x4(canvas, true); });
+}
+BENCHMARK(dither_x4_canvas);
+
+void resize_bilinear_canvas(benchmark::State& state) {
+  const Image src = test_canvas();
+  const auto w = static_cast<uint>(state.range(0)), h = static_cast<uint>(state.range(1));
+  measure(state, [&] { benchmark::DoNotOptimize(resize_bilinear(src, w, h)); });
+}
+BENCHMARK(resize_bilinear_canvas)->Args({384, 288})->Args({1024, 768});
+
+void rotate_sprite_64_directions(benchmark::State& state) {
+  Image picture(64, 64);
+  value_noise(picture, {}, 3, 2, 0.6f, 1);
+  Image mask(64, 64, Sprite::opaque);
+  for (int y = 0; y < 64; ++y)
+    for (int x = 0; x < 64; ++x)
+      if ((x - 32) * (x - 32) + (y - 32) * (y - 32) > 30 * 30)
+        mask(x, y) = Sprite::transparent;
+  const Sprite src(std::move(picture), std::move(mask));
+  measure(state, [&] {
+    for (int direction = 0; direction < 64; ++direction) {
+      Vec offset(-32, -32);
+      benchmark::DoNotOptimize(rotate_sprite(src, static_cast<real>(direction) * 360 / 64, offset));
+    }
+  });
+}
+BENCHMARK(rotate_sprite_64_directions)->Unit(benchmark::kMillisecond);
+
+void light_draw(benchmark::State& state) {
+  graphic::light_quality = static_cast<Light_quality>(state.range(0));
+  if (graphic::light_spheres_pending)
+    init_light_spheres();
+  const Light light{.time = 0.8f,
+                    .duration = 1,
+                    .blend = blend_max,
+                    .ray_blend = blend_alpha,
+                    .radius = 30,
+                    .flags = Light::cross_rays | Light::diagonal_rays};
+  Image canvas = test_canvas();
+  measure(state, [&] { light.draw(canvas, {256, 192}); });
+}
+BENCHMARK(light_draw)->ArgName("quality")->DenseRange(0, 3);
+
+} // namespace

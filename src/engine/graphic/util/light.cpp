@@ -1,0 +1,178 @@
+#include "engine/graphic/util/light.hpp"
+
+#include <optional>
+
+#include "engine/graphic/quality.hpp"
+#include "engine/graphic/util/insert.hpp"
+#include "engine/graphic/util/threads.hpp"
+#include "engine/timing.hpp"
+#include "util/math/random.hpp"
+
+namespace {
+
+using i64 = std::int64_t;
+
+constexpr int sphere_count = 133;
+constexpr int sphere_step = 3; // the cached radii are 3, 6, 9, ..
+constexpr real flood_radius = 400;
+constexpr real sphere_per_radius = 2.3333333f;
+constexpr double ray_per_radius = 1.5 * 2.3333332538604736;
+constexpr double far_limit = 0x1p30; // beyond this a light's centre is out of sight
+
+std::array<Image, sphere_count> spheres; // entry i has radius 3 (i + 1) and side 6 (i + 1)
+
+std::uint32_t noise_state = 1; // under the critical section light_noise
+
+// A brightness as a grey index: 255 from 1 up, 0 from 0 down.
+template <class F>
+Pal8 grey_of(F v) {
+  if (v >= 1)
+    return Pal8::white;
+  return v > 0 ? static_cast<int>(v * 222) : 0;
+}
+
+// Brightness falls from the centre as ((1 - d / R)^2)^2.2; the corners, beyond the radius, get
+// a faint glow again. F is the precision of the arithmetic.
+template <class F>
+void render_sphere(Image& img, real radius) {
+  const F r = radius, m = r - F(0.5), exponent = F(2.2f);
+  const int side = img.w;
+#pragma omp parallel for schedule(static) if (img.size >= graphic::small_image_pixels)
+  for (int y = 0; y < side; ++y)
+    for (int x = 0; x < side; ++x) {
+      const F dx = m - F(x), dy = m - F(y);
+      const F falloff = 1 - std::sqrt(dx * dx + dy * dy) / r;
+      img(x, y) = grey_of(std::pow(falloff * falloff, exponent));
+    }
+}
+
+int light_noise_step() {
+  std::uint32_t state;
+#pragma omp critical(light_noise)
+  state = noise_state = (noise_state * 8'253'729u + 2'396'403u) % 32'767u;
+  const real x = static_cast<real>(state) * 3.0518509e-5f * 0.17f;
+  return x > 0 ? static_cast<int>(x * 222) : 0;
+}
+
+i64 to_pixel(double v) { return static_cast<i64>(std::clamp(v, -far_limit, far_limit)); }
+
+// Blends the pixels at + k * dir, for k from 0 to length - 1, that lie inside.
+void draw_ray(Image& dst, Vec_base<i64> at, Veci dir, i64 length, blend_pf bf, int alpha,
+              auto shade) {
+  i64 first = 0, last = length - 1;
+  const auto keep_inside = [&](i64 from, int step, int side) {
+    if (step == 0) {
+      if (from < 0 || from >= side)
+        last = -1;
+      return;
+    }
+    first = std::max(first, step > 0 ? -from : from - (side - 1));
+    last = std::min(last, step > 0 ? side - 1 - from : from);
+  };
+  keep_inside(at.x, dir.x, dst.w);
+  keep_inside(at.y, dir.y, dst.h);
+  for (i64 k = first; k <= last; ++k)
+    dst.set(static_cast<int>(at.x + dir.x * k), static_cast<int>(at.y + dir.y * k), shade(k), bf,
+            alpha);
+}
+
+} // namespace
+
+void init_light_spheres() {
+  graphic::light_spheres_pending = false;
+#pragma omp parallel for schedule(dynamic, 1)
+  for (int i = 0; i < sphere_count; ++i) {
+    Image sphere(2 * sphere_step * (i + 1), 2 * sphere_step * (i + 1));
+    render_sphere<float>(sphere, static_cast<real>(sphere_step * (i + 1)));
+    noise_light(sphere);
+    spheres[i] = std::move(sphere);
+  }
+}
+
+void noise_light(Image& img) {
+  for (int y = 0; y < img.h; ++y) {
+    const Pal8 step = light_noise_step();
+    for (Pal8& p : std::span(img.row(y), img.w))
+      p = pair_lookup(table_sub_safe, step, p);
+  }
+}
+
+void set_light_noise_state(std::uint32_t state) {
+#pragma omp critical(light_noise)
+  noise_state = state;
+}
+
+void Light::draw(Image& dst, Vec pos) const {
+  // The share of the lifetime left; none when the light is out.
+  std::optional<real> life;
+  if (flags & infinite)
+    life = duration == 0 ? 1 : time / duration;
+  else if (time > 0)
+    life = duration == 0 ? 0 : time / duration;
+  if (!life || std::isnan(*life))
+    return;
+
+  real r = static_cast<real>(radius);
+  if (flags & random_radius)
+    r = rndr_fast_max(r * *life);
+  if (flags & shrink)
+    r = static_cast<real>(static_cast<double>(r) * (flags & grow ? 1.0 - *life : *life));
+  if (!(r > 0))
+    return;
+
+  using enum Light_quality;
+  const Light_quality quality = graphic::light_quality;
+  const bool lagging_even_frame = graphic::render_lag && graphic::frame_count % 2 == 0;
+  if (quality == low) {
+    if (lagging_even_frame)
+      return;
+  } else if (r >= flood_radius) {
+    if (quality == medium) {
+      if (!lagging_even_frame)
+        std::fill(dst.begin(), dst.end(), Pal8::white);
+    } else {
+      const Pal8 color = grey_of(*life);
+      for (Pal8& p : dst)
+        p = blend(color, p, 0);
+    }
+    return;
+  } else if (!(flags & no_sphere)) {
+    const real sphere_radius = sphere_per_radius * r;
+    if (quality == high) {
+      thread_local Image sphere;
+      const auto side = static_cast<int>(std::ceil(2 * sphere_radius));
+      sphere.init(side, side);
+      render_sphere<double>(sphere, sphere_radius);
+      noise_light(sphere);
+      insert(dst, sphere, pos - Vec(sphere_radius, sphere_radius), blend);
+    } else if (!lagging_even_frame && sphere_radius > 0) {
+      if (graphic::light_spheres_pending)
+        init_light_spheres();
+      const Image& sphere =
+          spheres[std::clamp(static_cast<int>(sphere_radius / sphere_step), 0, sphere_count - 1)];
+      insert(dst, sphere, pos - Vec(sphere.w, sphere.h) * 0.5f, blend);
+    }
+  }
+
+  const double length = std::ceil(r * ray_per_radius);
+  const Vec at = vec_floor(pos);
+  if (length < 1 || std::abs(at.x) > far_limit || std::abs(at.y) > far_limit)
+    return;
+  const int alpha = static_cast<int>(std::clamp(*life * 255, -1e9f, 1e9f));
+  const Vec_base<i64> p(at);
+  // Full brightness at the centre, fading out over `ray_length`.
+  const auto ray = [&](Veci dir, i64 ray_length) {
+    const auto l = static_cast<double>(ray_length);
+    draw_ray(dst, p, dir, ray_length, ray_blend, alpha, [l](i64 k) {
+      const double fade = (l - static_cast<double>(k)) / l;
+      return grey_of(std::pow(fade * fade, static_cast<double>(2.2f)));
+    });
+  };
+  const i64 cross_length = to_pixel(length), diagonal_length = to_pixel(std::ceil(length * 0.5));
+  if (flags & cross_rays)
+    for (const Veci dir : {Veci(1, 0), Veci(-1, 0), Veci(0, 1), Veci(0, -1)})
+      ray(dir, cross_length);
+  if (flags & diagonal_rays)
+    for (const Veci dir : {Veci(-1, -1), Veci(1, -1), Veci(-1, 1), Veci(1, 1)})
+      ray(dir, diagonal_length);
+}

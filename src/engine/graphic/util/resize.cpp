@@ -1,0 +1,72 @@
+#include "engine/graphic/util/resize.hpp"
+
+#include "engine/graphic/image/blend.hpp"
+#include "engine/graphic/util/threads.hpp"
+
+namespace {
+
+// The result for the sizes that need no scaling; nothing when they do.
+std::optional<Image> unscaled(cr<Image> src, uint w, uint h) {
+  if (w == 0 || h == 0 || src.empty())
+    return Image();
+  if (static_cast<int>(w) == src.w && static_cast<int>(h) == src.h)
+    return src;
+  return {};
+}
+
+// Source pixels per destination pixel.
+real scale_of(uint dst_side, int src_side) {
+  return 1 / (static_cast<real>(dst_side) / static_cast<real>(src_side));
+}
+
+// Where a destination pixel falls between two source pixels: the near one, and the weight of
+// the far one in 0..255.
+struct Sample {
+  int near;
+  int weight;
+};
+
+Sample sample_at(int dst_at, real scale) {
+  const real at = scale * static_cast<real>(dst_at), near = std::floor(at);
+  return {static_cast<int>(near), std::clamp(static_cast<int>((at - near) * 255), 0, 255)};
+}
+
+} // namespace
+
+Image resize_neighbor(cr<Image> src, uint w, uint h) {
+  if (std::optional<Image> same = unscaled(src, w, h))
+    return std::move(*same);
+  Image dst(static_cast<int>(w), static_cast<int>(h));
+  const real kx = scale_of(w, src.w), ky = scale_of(h, src.h);
+  const int dw = dst.w, dh = dst.h;
+#pragma omp parallel for collapse(2) schedule(static) if (dst.size >= graphic::small_image_pixels)
+  for (int y = 0; y < dh; ++y)
+    for (int x = 0; x < dw; ++x) {
+      // Rounding may reach the far edge on large images.
+      const int sx = std::min(static_cast<int>(std::floor(static_cast<real>(x) * kx)), src.w - 1);
+      const int sy = std::min(static_cast<int>(std::floor(static_cast<real>(y) * ky)), src.h - 1);
+      dst(x, y) = src(sx, sy);
+    }
+  return dst;
+}
+
+Image resize_bilinear(cr<Image> src, uint w, uint h) {
+  if (std::optional<Image> same = unscaled(src, w, h))
+    return std::move(*same);
+  Image dst(static_cast<int>(w), static_cast<int>(h));
+  std::vector<Sample> columns(dst.w);
+  for (int x = 0; x < dst.w; ++x)
+    columns[x] = sample_at(x, scale_of(w, src.w));
+  const real ky = scale_of(h, src.h);
+  for (int y = 0; y < dst.h; ++y) {
+    const Sample row = sample_at(y, ky);
+    for (int x = 0; x < dst.w; ++x) {
+      const Sample column = columns[x];
+      const auto mix_row = [&](int r) {
+        return blend_alpha(src.get(column.near + 1, r), src.get(column.near, r), column.weight);
+      };
+      dst(x, y) = blend_alpha(mix_row(row.near + 1), mix_row(row.near), row.weight);
+    }
+  }
+  return dst;
+}

@@ -1,0 +1,206 @@
+#include "engine/graphic/util/light.hpp"
+
+#include "engine/drawing-support.hpp"
+#include "engine/graphic/quality.hpp"
+#include "engine/graphic/util/value-noise.hpp"
+#include "engine/timing.hpp"
+#include "support/checks.hpp"
+#include "support/pictures.hpp"
+
+namespace {
+
+// Marks every pixel that a light touches.
+Pal8 mark(Pal8, Pal8, int) { return 1; }
+
+// The bounding box of the marked pixels.
+Recti marked(cr<Image> image) {
+  int left = image.w, top = image.h, right = -1, bottom = -1;
+  for (int y = 0; y < image.h; ++y)
+    for (int x = 0; x < image.w; ++x)
+      if (image(x, y) == 1) {
+        left = std::min(left, x), right = std::max(right, x);
+        top = std::min(top, y), bottom = std::max(bottom, y);
+      }
+  if (right < 0)
+    return {};
+  return {left, top, right - left + 1, bottom - top + 1};
+}
+
+class Lights : public testing::Test {
+protected:
+  Image canvas{200, 200};
+  Light light{.time = 1,
+              .duration = 1,
+              .blend = mark,
+              .ray_blend = mark,
+              .radius = 2,
+              .flags = Light::cross_rays | Light::no_sphere};
+
+  Lights() {
+    graphic::render_lag = false;
+    graphic::frame_count = 0;
+    fill_pair_table(table_sub_safe, [](int amount, int p) { return std::max(p - amount, 0); });
+    graphic::light_quality = Light_quality::medium;
+  }
+
+  // How far the cross rays reach right of the centre, the centre included.
+  int ray_reach() {
+    canvas.fill(0);
+    light.draw(canvas, {100.5f, 100.5f});
+    const Recti box = marked(canvas);
+    return box.w <= 0 ? 0 : box.x + box.w - 100;
+  }
+};
+
+TEST_F(Lights, rays_reach_three_and_a_half_radii) {
+  EXPECT_EQ(ray_reach(), 7); // ceil(2 * 1.5 * 2.3333333)
+  light.flags = Light::diagonal_rays | Light::no_sphere;
+  EXPECT_EQ(ray_reach(), 4);
+  EXPECT_EQ(canvas(103, 103), 1);
+  light.flags = Light::no_sphere;
+  EXPECT_EQ(ray_reach(), 0);
+}
+
+TEST_F(Lights, time_left_scales_the_radius) {
+  light.radius = 4;
+  light.time = 0.5f;
+  light.flags |= Light::shrink;
+  EXPECT_EQ(ray_reach(), 7);
+  light.flags |= Light::grow;
+  EXPECT_EQ(ray_reach(), 7);
+  light.time = 0.25f;
+  EXPECT_EQ(ray_reach(), 11); // 4 * 0.75 = 3 pixels
+  light.time = 0;
+  EXPECT_EQ(ray_reach(), 0);
+}
+
+TEST_F(Lights, infinite_lights_without_a_duration_shine_at_full_radius) {
+  light.time = light.duration = 0;
+  EXPECT_EQ(ray_reach(), 0);
+  light.flags |= Light::infinite | Light::shrink;
+  EXPECT_EQ(ray_reach(), 7);
+}
+
+TEST_F(Lights, rays_fade_out_and_carry_the_life_as_alpha) {
+  light.time = 0.5f;
+  light.ray_blend = [](Pal8 in, Pal8, int alpha) { return alpha == 127 ? in : Pal8(1); };
+  light.draw(canvas, {100, 100});
+  EXPECT_EQ(canvas(100, 100), 255);
+  EXPECT_EQ(canvas(101, 100), int(std::pow(36.0 / 49, 2.2) * 222));
+  EXPECT_EQ(canvas(100, 94), int(std::pow(1.0 / 49, 2.2) * 222));
+  EXPECT_EQ(canvas(100, 93), 0);
+}
+
+TEST_F(Lights, low_quality_draws_rays_only_on_odd_frames_while_lagging) {
+  graphic::light_quality = Light_quality::low;
+  light.flags = Light::cross_rays;
+  light.radius = 500;
+  EXPECT_EQ(ray_reach(), 100);
+  EXPECT_EQ(canvas(50, 50), 0); // no sphere, no flood
+  graphic::render_lag = true;
+  graphic::frame_count = 2;
+  EXPECT_EQ(ray_reach(), 0);
+  graphic::frame_count = 3;
+  EXPECT_EQ(ray_reach(), 100);
+}
+
+TEST_F(Lights, a_radius_of_400_floods_the_frame) {
+  light.radius = 400;
+  light.time = 0.5f;
+  light.flags = 0;
+  canvas.fill(3);
+  light.draw(canvas, {-5000, 0});
+  EXPECT_THAT(canvas.pixels, testing::Each(Pal8::white));
+
+  graphic::render_lag = true;
+  graphic::frame_count = 4;
+  canvas.fill(3);
+  light.draw(canvas, {});
+  EXPECT_THAT(canvas.pixels, testing::Each(3));
+
+  graphic::light_quality = Light_quality::high;
+  light.blend = [](Pal8 in, Pal8 bg, int) { return Pal8(in + bg); };
+  light.draw(canvas, {});
+  EXPECT_THAT(canvas.pixels, testing::Each(3 + 111));
+}
+
+TEST_F(Lights, medium_quality_inserts_the_nearest_cached_sphere) {
+  light.radius = 10;
+  light.flags = 0;
+  light.draw(canvas, {100, 100});
+  EXPECT_FALSE(graphic::light_spheres_pending);
+  EXPECT_EQ(marked(canvas), Recti(76, 76, 48, 48)); // entry 7 of side 48, for a sphere of 23.3
+
+  graphic::render_lag = true;
+  graphic::frame_count = 8;
+  canvas.fill(0);
+  light.draw(canvas, {100, 100});
+  EXPECT_EQ(marked(canvas).w, 0);
+}
+
+TEST_F(Lights, high_quality_renders_a_sphere_of_its_own_size) {
+  graphic::light_quality = Light_quality::high;
+  light.radius = 10;
+  light.flags = 0;
+  light.blend = [](Pal8 in, Pal8, int) { return in; };
+  canvas.fill(7);
+  light.draw(canvas, {100, 100});
+  EXPECT_EQ(canvas(75, 100), 7);
+  EXPECT_NE(canvas(76, 100), 7); // 100 - 23.33, floored
+  EXPECT_NE(canvas(122, 100), 7);
+  EXPECT_EQ(canvas(123, 100), 7); // side ceil(46.67)
+  EXPECT_GE(canvas(99, 99), 170);
+  EXPECT_LE(canvas(77, 77), 4); // the corners stay faint
+}
+
+TEST(Light_noise, rows_darken_by_the_steps_of_one_generator) {
+  fill_pair_table(table_sub_safe, [](int amount, int) { return amount; });
+  set_light_noise_state(1);
+  Image rows(3, 50, 222);
+  noise_light(rows);
+  EXPECT_THAT(rows_of(rows)[0], testing::Each(0)); // state 857
+  std::uint32_t state = 1;
+  for (int y = 0; y < rows.h; ++y) {
+    state = (state * 8'253'729u + 2'396'403u) % 32'767u;
+    EXPECT_EQ(rows(0, y), int(static_cast<real>(state) * 3.0518509e-5f * 0.17f * 222)) << y;
+  }
+}
+
+TEST(Light_noise, threads_draw_each_step_exactly_once) {
+  fill_pair_table(table_sub_safe, [](int amount, int) { return amount; });
+  const auto steps_drawn = [] {
+    set_light_noise_state(1);
+    std::vector<Image> images(64, Image(1, 200));
+#pragma omp parallel for schedule(dynamic, 1)
+    for (int i = 0; i < 64; ++i)
+      noise_light(images[i]);
+    std::vector<int> steps;
+    for (cr<Image> image : images)
+      steps.insert(steps.end(), image.begin(), image.end());
+    std::ranges::sort(steps);
+    return steps;
+  };
+  EXPECT_EQ(on_threads(8, steps_drawn), on_threads(1, steps_drawn));
+}
+
+TEST(Value_noise, mixes_five_octaves_of_lattice_values) {
+  Image image(64, 32);
+  value_noise(image, {}, 4, 2, 1, 1);
+  // At the origin every octave sits on lattice point (0, 0): (4534 / 5000 - 1) each.
+  EXPECT_EQ(image(0, 0), 59);
+  value_noise(image, {3, 7}, 4, 2, 0, 1);
+  EXPECT_THAT(image.pixels, testing::Each(111));
+  value_noise(image, {1e30f, -1e30f}, 4, 2, 1, 1); // far lattice lines wrap
+  EXPECT_THAT(image.pixels, testing::Each(testing::Le(255)));
+}
+
+TEST(Value_noise, same_picture_on_one_and_on_eight_threads) {
+  const auto run = [] {
+    Image image(120, 70);
+    value_noise(image, {12.5f, -3}, 3, 1.9f, 0.4f, 2);
+    return rows_of(image);
+  };
+  EXPECT_EQ(on_threads(1, run), on_threads(8, run));
+}
+
+} // namespace
