@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/input/key-mapper.hpp"
+#include "port/host/run-loop.hpp"
 #include "port/ogl3/host-ogl.hpp"
 
 struct GLFWwindow;
@@ -29,6 +30,11 @@ public:
 
   // Opens the window anew, with a new context and every GL object.
   virtual void init_window();
+
+  // The fixed-step loop, until the window closes or the game exits.
+  void run() override;
+  // The tick rate, the frame pacing and the key list, before the loop's first pass.
+  virtual void prepare_loop();
 
   // Runs the GLFW callbacks of the events that came, then raises what they kept.
   void poll_events();
@@ -55,6 +61,7 @@ private:
   Instance_slot _slot;
   std::optional<Glfw_library> _glfw;
   std::unique_ptr<GLFWwindow, Window_deleter> _window;
+  Run_loop _loop;
 
   void init_commands();
   void init_glfw();

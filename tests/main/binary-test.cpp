@@ -1,0 +1,115 @@
+// The game binary itself, started as a player starts it, on the test's display.
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <filesystem>
+#include <optional>
+#include <thread>
+
+#include "main/game-run.hpp"
+#include "main/x-window.hpp"
+#include "port/os/executable.hpp"
+#include "support/log-capture.hpp"
+
+extern char** environ;
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// A copy of build/bin/ryx in the scratch installation, so it finds its files there.
+class Binary_test : public Game_run_test {
+protected:
+  Str binary = dir.path("build/bin/ryx");
+  pid_t pid = 0;
+
+  Binary_test() { std::filesystem::copy_file(os::executable_dir() + "../bin/ryx", binary); }
+
+  ~Binary_test() override {
+    if (pid > 0 && !exit_status(0ms)) {
+      kill(pid, SIGKILL);
+      waitpid(pid, nullptr, 0);
+    }
+  }
+
+  void spawn(Strs args = {}) {
+    args.insert(args.begin(), binary);
+    std::vector<char*> argv;
+    for (Str& arg : args)
+      argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, 1, dir.path("stdout.txt").c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&files, 2, dir.path("stderr.txt").c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    ASSERT_EQ(posix_spawn(&pid, binary.c_str(), &files, nullptr, argv.data(), environ), 0);
+    posix_spawn_file_actions_destroy(&files);
+  }
+
+  // The exit code once the process has ended within the time.
+  std::optional<int> exit_status(std::chrono::milliseconds within) {
+    const auto deadline = std::chrono::steady_clock::now() + within;
+    do {
+      int status = 0;
+      if (waitpid(pid, &status, WNOHANG) == pid) {
+        pid = 0;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+      }
+      std::this_thread::sleep_for(10ms);
+    } while (std::chrono::steady_clock::now() < deadline);
+    return {};
+  }
+
+  bool log_holds(cr<Str> text) const {
+    return std::filesystem::exists(dir.path("build/log.txt")) &&
+           dir.read("build/log.txt").find(text) != Str::npos;
+  }
+};
+
+TEST_F(Binary_test, runs_until_its_window_is_closed_and_exits_0) {
+  X_display display;
+  ASSERT_TRUE(display.open()) << "no display: run under xvfb-run";
+  spawn();
+  bool started = false;
+  for (int i = 0; i < 6000 && !started; ++i) {
+    std::this_thread::sleep_for(10ms);
+    started = log_holds("загрузка завершена") && display.find_window_of(pid);
+  }
+  ASSERT_TRUE(started) << dir.read("stderr.txt");
+  std::this_thread::sleep_for(300ms); // a few ticks and frames
+  EXPECT_FALSE(exit_status(0ms));
+  display.ask_to_close();
+  EXPECT_EQ(exit_status(60s), 0) << dir.read("stderr.txt");
+
+  const Str log = dir.read("build/log.txt");
+  EXPECT_EQ(count_occurrences(log, "::::::::: start logging at "), 2);
+  EXPECT_TRUE(has_in_order(log, {"инициализация GLFW...", "инициализация кей-маппера...",
+                                 "game executable SHA256: ", "game resources.zip SHA256: ",
+                                 "загрузка звуков...", "настройка игровых сцен...",
+                                 "загрузка завершена", "Корректное завершение R.Y.X",
+                                 "stop logging at "}));
+}
+
+TEST_F(Binary_test, an_archive_without_sounds_exits_1_with_the_reason) {
+  write_archive_without_sounds();
+  spawn();
+  EXPECT_EQ(exit_status(60s), 1);
+  EXPECT_THAT(dir.read("stderr.txt"), HasSubstr("file_names is empty (bad path or empty dir)"));
+}
+
+TEST_F(Binary_test, version_and_help_print_and_exit_before_anything_starts) {
+  std::filesystem::remove(dir.path("build/configs/config.json"));
+  for (const auto& [option, printed] : {std::pair<Str, Str>{"-v", "game version: "},
+                                        {"--help", "--fullscreen"}}) {
+    spawn({option});
+    EXPECT_EQ(exit_status(30s), 0) << option;
+    EXPECT_THAT(dir.read("stdout.txt"), HasSubstr(printed)) << option;
+  }
+  EXPECT_FALSE(std::filesystem::exists(dir.path("build/configs/config.json")));
+}
+
+} // namespace

@@ -1,0 +1,74 @@
+#include "main/app/entry.hpp"
+
+#include "engine/task/task-mgr.hpp"
+#include "main/game-run.hpp"
+#include "support/log-capture.hpp"
+
+namespace {
+
+char program_name[] = "ryx";
+char* test_argv[] = {program_name, nullptr};
+
+// Throws the given object from its first update.
+template <class Thrown>
+struct Throwing_task : Task {
+  Thrown thrown;
+  explicit Throwing_task(Thrown thrown) : thrown(std::move(thrown)) {}
+  void update(Delta_time) override { throw thrown; }
+};
+
+using Entry_test = Game_run_test;
+
+// What a task throws while the game runs, and what the report says.
+struct Failure {
+  Str name;
+  std::function<Shared<Task>()> make_task;
+  Str report;
+};
+
+class Entry_failure_test : public Game_run_test, public testing::WithParamInterface<Failure> {};
+
+TEST_P(Entry_failure_test, an_error_while_running_ends_the_game_with_its_report) {
+  ryx::task_mgr.add(GetParam().make_task());
+  const Log_capture log;
+  EXPECT_EQ(run_game(1, test_argv), 1);
+  EXPECT_THAT(log.text(), HasSubstr(GetParam().report));
+  // The host went down in order before the report.
+  EXPECT_TRUE(has_in_order(log.text(), {"Корректное завершение R.Y.X", GetParam().report}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, Entry_failure_test,
+    testing::Values(
+        Failure{"game_error",
+                [] { return std::make_shared<Throwing_task<ryx::Error>>(ryx::Error("kaboom")); },
+                "kaboom"},
+        Failure{"standard_error",
+                [] {
+                  return std::make_shared<Throwing_task<std::runtime_error>>(
+                      std::runtime_error("out of range"));
+                },
+                "STD Error: out of range"},
+        Failure{"out_of_memory",
+                [] { return std::make_shared<Throwing_task<std::bad_alloc>>(std::bad_alloc()); },
+                "Need more RAM"},
+        Failure{"anything_else", [] { return std::make_shared<Throwing_task<int>>(5); },
+                "Unknown error"}),
+    [](cr<testing::TestParamInfo<Failure>> info) { return info.param.name; });
+
+TEST_F(Entry_test, a_bad_canvas_ends_the_start_with_its_text) {
+  write_config(R"({"first_start": false, "graphic": {"canvas_size": [1024, 720]}})");
+  const Log_capture log;
+  EXPECT_EQ(run_game(1, test_argv), 1);
+  EXPECT_THAT(log.text(), HasSubstr("canvas bad size: 737280"));
+}
+
+TEST_F(Entry_test, an_archive_without_sounds_ends_the_start) {
+  write_archive_without_sounds();
+
+  const Log_capture log;
+  EXPECT_EQ(run_game(1, test_argv), 1);
+  EXPECT_THAT(log.text(), HasSubstr("file_names is empty (bad path or empty dir)"));
+}
+
+} // namespace
