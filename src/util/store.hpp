@@ -25,6 +25,12 @@ public:
     return {};
   }
 
+  // The entry under the name, without asking the miss callback; null when there is none.
+  Velue held(cr<Str> name) const {
+    const auto found = _table.find(name);
+    return found != _table.end() ? found->second : Velue{};
+  }
+
   // Both name the asset after its key and replace an older entry.
   // The returned reference stays valid until the store is cleared.
   Velue& push(cr<Str> name, cr<Velue> value) { return put("Store.push: ", name, value); }

@@ -42,6 +42,22 @@ TEST(Store, asks_the_miss_callback_every_time_and_stores_nothing_itself) {
   EXPECT_EQ(log.count("not finded"), 0);
 }
 
+TEST(Store, held_never_asks_the_miss_callback) {
+  Asset_store store;
+  int asked = 0;
+  store.find_err_cb = [&](cr<Str>) {
+    ++asked;
+    return asset(9);
+  };
+  Log_capture log;
+  EXPECT_EQ(store.held("x"), nullptr);
+  const auto kept = asset(1);
+  store.push("x", kept);
+  EXPECT_EQ(store.held("x"), kept);
+  EXPECT_EQ(asked, 0);
+  EXPECT_EQ(log.count("not finded"), 0);
+}
+
 TEST(Store, push_names_the_asset_and_replaces_with_a_note) {
   Asset_store store;
   Log_capture log;
