@@ -2,6 +2,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "devkit/shapes.hpp"
 #include "devkit/tool.hpp"
 
 namespace {
@@ -30,22 +31,6 @@ Rgba over(Rgba top, Rgba bottom) {
 Rgba with_alpha(Rgba color, float alpha) {
   color.a *= alpha;
   return color;
-}
-
-float circle(float x, float y, float cx, float cy, float radius) {
-  return std::hypot(x - cx, y - cy) - radius;
-}
-
-// Signed distance to the line through (ax, ay) and (bx, by); negative on its left.
-float side_of(float x, float y, float ax, float ay, float bx, float by) {
-  const float dx = bx - ax, dy = by - ay;
-  return ((x - ax) * dy - (y - ay) * dx) / std::hypot(dx, dy);
-}
-
-// Roughly the signed distance to a triangle given counter-clockwise on the screen.
-float triangle(float x, float y, float ax, float ay, float bx, float by, float cx, float cy) {
-  return std::max({side_of(x, y, ax, ay, bx, by), side_of(x, y, bx, by, cx, cy),
-                   side_of(x, y, cx, cy, ax, ay)});
 }
 
 const Rgba red{0.9f, 0.08f, 0.1f, 1}, dark{0.06f, 0.06f, 0.08f, 1}, white{1, 1, 1, 1},

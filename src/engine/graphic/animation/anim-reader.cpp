@@ -1,0 +1,105 @@
+#include "engine/graphic/animation/anim-reader.hpp"
+
+#include <nlohmann/json.hpp>
+#include <ranges>
+#include <unordered_map>
+
+#include "engine/graphic/animation/anim-mgr.hpp"
+#include "engine/graphic/sprite/sprite-store.hpp"
+#include "util/error.hpp"
+#include "util/file/path.hpp"
+
+namespace {
+
+// The values of a JSON object in ascending key order; anything else throws the type error.
+auto object_values(cr<json> node) {
+  return node.get_ref<cr<json::object_t>>() | std::views::values;
+}
+
+// [x, y, ...]; an empty or missing array gives (0, 0), a single number throws.
+Vec read_vec(cr<json> value) {
+  if (value.empty())
+    return {};
+  return {value.at(0).get<real>(), value.at(1).get<real>()};
+}
+
+Vec read_vec(cr<json> node, Cstr key) {
+  return node.contains(key) ? read_vec(node.at(key)) : Vec{};
+}
+
+Str read_text(cr<json> node, Cstr key) { return node.value(key, Str{}); }
+
+// Unknown texts throw std::out_of_range.
+Color_compute read_ccf(cr<json> node) {
+  static const std::unordered_map<Str, Color_compute> by_text{
+      {"most common", Color_compute::most_common},
+      {"max", Color_compute::max},
+      {"min", Color_compute::min},
+      {"average", Color_compute::average}};
+  const Str text = read_text(node, "ccf");
+  return text.empty() ? Color_compute::most_common : by_text.at(text);
+}
+
+Color_get_pattern read_cgp(cr<json> node) {
+  static const std::unordered_map<Str, Color_get_pattern> by_text{
+      {"cross", Color_get_pattern::cross}, {"box", Color_get_pattern::box}};
+  const Str text = read_text(node, "cgp");
+  return text.empty() ? Color_get_pattern::cross : by_text.at(text);
+}
+
+std::uint64_t read_directions(cr<json> node) {
+  const auto count = node.value("directions", std::int64_t{0});
+  if (count < 0)
+    throw ryx::Error("negative \"directions\": " + std::to_string(count));
+  return static_cast<std::uint64_t>(count);
+}
+
+Shared<Frame> read_frame(cr<json> node) {
+  auto frame = std::make_shared<Frame>();
+  frame->duration = node.value("duration", real{0});
+  frame->directions = read_directions(node);
+  frame->ccf = read_ccf(node);
+  frame->cgp = read_cgp(node);
+  frame->rotate_offset = read_vec(node, "rotate offset");
+  frame->source.offset = read_vec(node, "sprite offset");
+  if (const Str path = with_forward_slashes(read_text(node, "sprite path")); !path.empty())
+    frame->source.set_sprite(ryx::store_sprite.find(path));
+  frame->reinit_directions_by_source();
+  return frame;
+}
+
+Polygon read_polygon(cr<json> node) {
+  Polygon polygon{.offset = read_vec(node, "offset"), .points = {}};
+  for (cr<json> point : object_values(node.at("points")))
+    polygon.points.push_back(read_vec(point));
+  return polygon;
+}
+
+} // namespace
+
+void read_hitbox(Anim& anim, cr<json> node) {
+  if (node.empty())
+    return;
+  Hitbox source;
+  for (cr<json> polygon : object_values(node.at("polygons")))
+    source.polygons.push_back(read_polygon(polygon));
+  if (!source.is_empty_shape())
+    anim.set_hitbox(source);
+}
+
+Shared<Anim> read_anim(cr<json> node) {
+  auto anim = make_anim();
+  if (node.contains("hitbox"))
+    read_hitbox(*anim, node.at("hitbox"));
+  if (node.contains("frames"))
+    for (cr<json> frame : object_values(node.at("frames")))
+      anim->frames.push_back(read_frame(frame));
+  return anim;
+}
+
+void read_anims(cr<json> document) {
+  ryx::log_debug() << "read all anims...";
+  Anim_mgr& manager = current_anim_mgr();
+  for (const auto& [name, node] : document.at("animations").get_ref<cr<json::object_t>>())
+    manager.add_anim(name, read_anim(node));
+}

@@ -1,0 +1,16 @@
+// Building animations from their JSON descriptions, as "scripts/gameplay/animation.json" holds
+// them. Objects keyed by name are walked in ascending key order. Bad types, unknown "ccf" or
+// "cgp" texts and short coordinate arrays throw.
+#pragma once
+
+#include "engine/graphic/animation/anim.hpp"
+#include "util/file/json-file.hpp"
+
+// One animation's object; its name is left empty. A null node gives an empty animation.
+Shared<Anim> read_anim(cr<json> node);
+
+// Gives the animation the shape of a "hitbox" value; an empty or all-zero one gives none.
+void read_hitbox(Anim& anim, cr<json> node);
+
+// Registers every animation of a whole document in the animation manager.
+void read_anims(cr<json> document);
