@@ -27,25 +27,11 @@ void for_visible_runs(Image& dst, cr<Image> src, Vec pos, auto draw_run) {
     draw_run(&dst(to.x, to.y + y), (from.y + y) * src.w + from.x, size.x);
 }
 
-// Sets out[i] = pixel(i) for a run, a block at a time, so that reading a block never waits for
-// the writes before it: twice as fast for table lookups.
-void write_run(Pal8* out, int count, auto pixel) {
-  constexpr int block = 16;
-  int i = 0;
-  for (; i + block <= count; i += block) {
-    Pal8 blended[block];
-    for (int k = 0; k < block; ++k)
-      blended[k] = pixel(i + k);
-    std::copy_n(blended, block, out + i);
-  }
-  for (; i < count; ++i)
-    out[i] = pixel(i);
-}
-
 void blend_in(Image& dst, cr<Image> src, Vec pos, auto blend) {
   for_visible_runs(dst, src, pos, [&](Pal8* out, int first, int count) {
     const Pal8* in = src.data() + first;
-    write_run(out, count, [&](int i) { return blend(in[i], out[i]); });
+    for (int i = 0; i < count; ++i)
+      out[i] = blend(in[i], out[i]);
   });
 }
 
@@ -56,10 +42,10 @@ void blend_in(Image& dst, cr<Sprite> src, Vec pos, auto blend) {
   for_visible_runs(dst, src.image, pos, [&](Pal8* out, int first, int count) {
     const Pal8* in = src.image.data() + first;
     const Pal8* mask = src.mask.data() + first;
-    write_run(out, count, [&](int i) {
+    for (int i = 0; i < count; ++i) {
       const Pal8 blended = blend(in[i], out[i]);
-      return Sprite::is_opaque(mask[i]) ? blended : out[i];
-    });
+      out[i] = Sprite::is_opaque(mask[i]) ? blended : out[i];
+    }
   });
 }
 

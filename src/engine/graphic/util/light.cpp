@@ -76,6 +76,62 @@ void draw_ray(Image& dst, Vec_base<i64> at, Veci dir, i64 length, blend_pf bf, i
             alpha);
 }
 
+// Medium quality and low quality rays save half their work this way.
+bool lagging_even_frame() { return graphic::render_lag && graphic::frame_count % 2 == 0; }
+
+void flood(Image& dst, Light_quality quality, real life, blend_pf bf) {
+  if (quality == Light_quality::medium) {
+    if (!lagging_even_frame())
+      std::fill(dst.begin(), dst.end(), Pal8::white);
+    return;
+  }
+  const Pal8 color = grey_of(life);
+  for (Pal8& p : dst)
+    p = bf(color, p, 0);
+}
+
+void draw_sphere(Image& dst, Vec centre, real radius, Light_quality quality, blend_pf bf) {
+  if (quality == Light_quality::high) {
+    thread_local Image sphere;
+    const auto side = static_cast<int>(std::ceil(2 * radius));
+    sphere.init(side, side);
+    render_sphere<double>(sphere, radius);
+    noise_light(sphere);
+    insert(dst, sphere, centre - Vec(radius, radius), bf);
+    return;
+  }
+  if (lagging_even_frame() || !(radius > 0))
+    return;
+  if (graphic::light_spheres_pending)
+    init_light_spheres();
+  const Image& sphere =
+      spheres[std::clamp(static_cast<int>(radius / sphere_step), 0, sphere_count - 1)];
+  insert(dst, sphere, centre - Vec(sphere.w, sphere.h) * 0.5f, bf);
+}
+
+// Rays of 3.5 radii along the axes, and of half that along the diagonals, fading out from full
+// brightness at the centre; the life left is the blend's optional value, as 0..255.
+void draw_rays(Image& dst, Vec centre, real radius, real life, std::uint8_t flags, blend_pf bf) {
+  const double length = std::ceil(radius * ray_per_radius);
+  const Vec at = vec_floor(centre);
+  if (length < 1 || std::abs(at.x) > far_limit || std::abs(at.y) > far_limit)
+    return;
+  const int alpha = static_cast<int>(std::clamp(life * 255, -1e9f, 1e9f));
+  const auto ray = [&](Veci dir, i64 ray_length) {
+    const auto l = static_cast<double>(ray_length);
+    draw_ray(dst, Vec_base<i64>(at), dir, ray_length, bf, alpha, [l](i64 k) {
+      const double fade = (l - static_cast<double>(k)) / l;
+      return grey_of(std::pow(fade * fade, static_cast<double>(2.2f)));
+    });
+  };
+  if (flags & Light::cross_rays)
+    for (const Veci dir : {Veci(1, 0), Veci(-1, 0), Veci(0, 1), Veci(0, -1)})
+      ray(dir, to_pixel(length));
+  if (flags & Light::diagonal_rays)
+    for (const Veci dir : {Veci(-1, -1), Veci(1, -1), Veci(-1, 1), Veci(1, 1)})
+      ray(dir, to_pixel(std::ceil(length * 0.5)));
+}
+
 } // namespace
 
 void init_light_spheres() {
@@ -120,59 +176,15 @@ void Light::draw(Image& dst, Vec pos) const {
   if (!(r > 0))
     return;
 
-  using enum Light_quality;
   const Light_quality quality = graphic::light_quality;
-  const bool lagging_even_frame = graphic::render_lag && graphic::frame_count % 2 == 0;
-  if (quality == low) {
-    if (lagging_even_frame)
+  if (quality == Light_quality::low) {
+    if (lagging_even_frame())
       return;
   } else if (r >= flood_radius) {
-    if (quality == medium) {
-      if (!lagging_even_frame)
-        std::fill(dst.begin(), dst.end(), Pal8::white);
-    } else {
-      const Pal8 color = grey_of(*life);
-      for (Pal8& p : dst)
-        p = blend(color, p, 0);
-    }
+    flood(dst, quality, *life, blend);
     return;
   } else if (!(flags & no_sphere)) {
-    const real sphere_radius = sphere_per_radius * r;
-    if (quality == high) {
-      thread_local Image sphere;
-      const auto side = static_cast<int>(std::ceil(2 * sphere_radius));
-      sphere.init(side, side);
-      render_sphere<double>(sphere, sphere_radius);
-      noise_light(sphere);
-      insert(dst, sphere, pos - Vec(sphere_radius, sphere_radius), blend);
-    } else if (!lagging_even_frame && sphere_radius > 0) {
-      if (graphic::light_spheres_pending)
-        init_light_spheres();
-      const Image& sphere =
-          spheres[std::clamp(static_cast<int>(sphere_radius / sphere_step), 0, sphere_count - 1)];
-      insert(dst, sphere, pos - Vec(sphere.w, sphere.h) * 0.5f, blend);
-    }
+    draw_sphere(dst, pos, sphere_per_radius * r, quality, blend);
   }
-
-  const double length = std::ceil(r * ray_per_radius);
-  const Vec at = vec_floor(pos);
-  if (length < 1 || std::abs(at.x) > far_limit || std::abs(at.y) > far_limit)
-    return;
-  const int alpha = static_cast<int>(std::clamp(*life * 255, -1e9f, 1e9f));
-  const Vec_base<i64> p(at);
-  // Full brightness at the centre, fading out over `ray_length`.
-  const auto ray = [&](Veci dir, i64 ray_length) {
-    const auto l = static_cast<double>(ray_length);
-    draw_ray(dst, p, dir, ray_length, ray_blend, alpha, [l](i64 k) {
-      const double fade = (l - static_cast<double>(k)) / l;
-      return grey_of(std::pow(fade * fade, static_cast<double>(2.2f)));
-    });
-  };
-  const i64 cross_length = to_pixel(length), diagonal_length = to_pixel(std::ceil(length * 0.5));
-  if (flags & cross_rays)
-    for (const Veci dir : {Veci(1, 0), Veci(-1, 0), Veci(0, 1), Veci(0, -1)})
-      ray(dir, cross_length);
-  if (flags & diagonal_rays)
-    for (const Veci dir : {Veci(-1, -1), Veci(1, -1), Veci(-1, 1), Veci(1, 1)})
-      ray(dir, diagonal_length);
+  draw_rays(dst, pos, r, *life, flags, ray_blend);
 }
