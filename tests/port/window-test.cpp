@@ -4,6 +4,7 @@
 #include "engine/graphic/canvas.hpp"
 #include "engine/window/hooks.hpp"
 #include "engine/window/window-settings.hpp"
+#include "port/glfw3/glfw-errors.hpp"
 #include "port/glfw3/port-glfw-callback.hpp"
 #include "port/glfw3/window-icon.hpp"
 #include "port/host/loading-splash.hpp"
@@ -122,6 +123,19 @@ TEST_F(Window_test, the_vsync_hook_logs_the_new_state) {
 TEST_F(Window_test, a_second_host_is_refused) {
   EXPECT_EQ(error_of([] { Test_host(0, nullptr); }), "no use two GLFW hosts");
   EXPECT_EQ(Port_glfw::instance.load(), host.get());
+}
+
+TEST(Glfw_errors, an_optional_display_property_only_warns) {
+  const Log_capture log;
+  port::optional_glfw_call("gamma", [] { glfw_error_callback(65544, "X11: no gamma ramp"); });
+  EXPECT_NO_THROW(port::raise_kept_error());
+  EXPECT_EQ(log.count("Warning | "), 1);
+  EXPECT_THAT(log.text(), HasSubstr("gamma: in "));
+  EXPECT_THAT(log.text(), HasSubstr("GLFW error: 65544: X11: no gamma ramp"));
+
+  glfw_error_callback(65545, "X11: no context"); // outside an optional call: fatal
+  port::optional_glfw_call("gamma", [] {});
+  EXPECT_EQ(error_of([] { port::raise_kept_error(); }), "GLFW error: 65545: X11: no context");
 }
 
 TEST(Window_icon, needs_four_channels_of_its_own) {

@@ -58,6 +58,7 @@ Str pick_title() {
 }
 
 void set_window_hints() {
+  glfwDefaultWindowHints(); // hints outlive the window they were given for
   for (const int hint : {GLFW_DEPTH_BITS, GLFW_STENCIL_BITS, GLFW_ALPHA_BITS, GLFW_ACCUM_RED_BITS,
                          GLFW_ACCUM_GREEN_BITS, GLFW_ACCUM_BLUE_BITS, GLFW_ACCUM_ALPHA_BITS,
                          GLFW_AUX_BUFFERS, GLFW_STEREO, GLFW_SAMPLES, GLFW_SRGB_CAPABLE})

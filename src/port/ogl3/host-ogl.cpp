@@ -19,21 +19,13 @@ namespace {
 constexpr int main_tex_unit = 0;
 constexpr int pal_tex_unit = 1;
 
-Str shader_info_log(GLuint shader) {
+// The info log of a shader or of a program, through the matching pair of GL functions.
+Str info_log(GLuint object, PFNGLGETSHADERIVPROC get_length, PFNGLGETSHADERINFOLOGPROC get_log) {
   GLint length = 0;
-  glGetShaderiv(shader, GL_INFO_LOG_LENGTH, &length);
+  get_length(object, GL_INFO_LOG_LENGTH, &length);
   Str log(static_cast<std::size_t>(std::max(length, 0)), '\0');
   if (length > 0)
-    glGetShaderInfoLog(shader, length, nullptr, log.data());
-  return log.c_str();
-}
-
-Str program_info_log(GLuint program) {
-  GLint length = 0;
-  glGetProgramiv(program, GL_INFO_LOG_LENGTH, &length);
-  Str log(static_cast<std::size_t>(std::max(length, 0)), '\0');
-  if (length > 0)
-    glGetProgramInfoLog(program, length, nullptr, log.data());
+    get_log(object, length, nullptr, log.data());
   return log.c_str();
 }
 
@@ -44,7 +36,7 @@ GLuint compile_shader(GLenum type, cr<Str> resource, Cstr log_title) {
   const GLuint shader = glCreateShader(type);
   glShaderSource(shader, 1, &text, &length);
   glCompileShader(shader);
-  if (const Str log = shader_info_log(shader); !log.empty())
+  if (const Str log = info_log(shader, glGetShaderiv, glGetShaderInfoLog); !log.empty())
     ryx::log_debug() << log_title << log;
   return shader;
 }
@@ -164,7 +156,7 @@ void Host_ogl::compile_program() {
   glUseProgram(program);
   glUniform1i(glGetUniformLocation(program, "main_tex"), main_tex_unit);
   glUniform1i(glGetUniformLocation(program, "pal_tex"), pal_tex_unit);
-  if (const Str log = program_info_log(program); !log.empty())
+  if (const Str log = info_log(program, glGetProgramiv, glGetProgramInfoLog); !log.empty())
     ryx::log_debug() << "Shader program info: " << log;
 }
 
