@@ -152,27 +152,21 @@ void turned_sprites(Image& p) {
   }
 }
 
+// One column per quality: a light with rays above, a plain sphere below.
 void lights(Image& p) {
   p.fill(10);
   for (int quality = 0; quality < 4; ++quality) {
     graphic::light_quality = static_cast<Light_quality>(quality);
-    const Vec at(32 + quality * 64, 96);
-    const Light light{.time = 0.8f,
-                      .duration = 1,
-                      .blend = blend_max,
-                      .ray_blend = blend_alpha,
-                      .radius = 10,
-                      .flags = Light::cross_rays | Light::diagonal_rays};
-    light.draw(p, at);
-    const Light red{.time = 1,
-                    .duration = 1,
-                    .blend = blend_max,
-                    .ray_blend = blend_max,
-                    .radius = 6,
-                    .flags = Light::cross_rays};
-    Image glow(64, 64, 223);
-    red.draw(glow, {32, 32});
-    insert(p, glow, {at.x - 32, 128}, blend_max);
+    const real x = static_cast<real>(32 + quality * 64);
+    const Light rays{.time = 0.8f,
+                     .duration = 1,
+                     .blend = blend_max,
+                     .ray_blend = blend_alpha,
+                     .radius = 8,
+                     .flags = Light::cross_rays | Light::diagonal_rays};
+    rays.draw(p, {x, 50});
+    const Light sphere{.time = 1, .duration = 1, .blend = blend_add, .radius = 13};
+    sphere.draw(p, {x, 140});
   }
   graphic::light_quality = Light_quality::medium;
 }
