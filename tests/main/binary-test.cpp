@@ -25,7 +25,12 @@ protected:
   Str binary = dir.path("build/bin/ryx");
   pid_t pid = 0;
 
-  Binary_test() { std::filesystem::copy_file(os::executable_dir() + "../bin/ryx", binary); }
+  Binary_test() {
+    std::filesystem::copy_file(os::executable_dir() + "../bin/ryx", binary);
+    // A sanitized game would report the allocations of the GL driver it unloads at exit;
+    // the tests that run the game in their own process check for leaks.
+    setenv("LSAN_OPTIONS", "detect_leaks=0", 1);
+  }
 
   ~Binary_test() override {
     if (pid > 0 && !exit_status(0ms)) {
