@@ -8,6 +8,7 @@
 #include <optional>
 #include <thread>
 
+#include "engine/window/command-line.hpp"
 #include "main/game-run.hpp"
 #include "main/x-window.hpp"
 #include "port/os/executable.hpp"
@@ -108,12 +109,16 @@ TEST_F(Binary_test, an_archive_without_sounds_exits_1_with_the_reason) {
 
 TEST_F(Binary_test, version_and_help_print_and_exit_before_anything_starts) {
   std::filesystem::remove(dir.path("build/configs/config.json"));
-  for (const auto& [option, printed] : {std::pair<Str, Str>{"-v", "game version: "},
-                                        {"--help", "--fullscreen"}}) {
-    spawn({option});
-    EXPECT_EQ(exit_status(30s), 0) << option;
-    EXPECT_THAT(dir.read("stdout.txt"), HasSubstr(printed)) << option;
-  }
+  spawn({"-v"});
+  EXPECT_EQ(exit_status(30s), 0);
+  EXPECT_THAT(dir.read("stdout.txt"), EndsWith(": game version: v0.273.3.0 (24.10.2026 15:22)\n"));
+
+  Launch_options unused;
+  spawn({"--help"});
+  EXPECT_EQ(exit_status(30s), 0);
+  EXPECT_EQ(dir.read("stdout.txt"), print_help(make_options(unused)));
+  EXPECT_THAT(dir.read("stdout.txt"),
+              StartsWith("Usage:\n-s --seed          \t: set random seed\n"));
   EXPECT_FALSE(std::filesystem::exists(dir.path("build/configs/config.json")));
 }
 
