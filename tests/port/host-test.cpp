@@ -22,6 +22,7 @@
 #include "support/checks.hpp"
 #include "support/game-dir.hpp"
 #include "support/log-capture.hpp"
+#include "util/cleanup-guard.hpp"
 
 namespace {
 
@@ -137,8 +138,13 @@ TEST_F(Host_base_test, function_keys_act_once_per_press) {
   std::vector<bool> fullscreen_calls;
   int screenshots = 0;
   Host host(1, test_argv);
-  ryx::set_fullscreen = [&](bool on) { fullscreen_calls.push_back(on); };
-  ryx::make_screenshot = [&] { ++screenshots; };
+  const auto host_screenshot = std::exchange(ryx::make_screenshot, [&] { ++screenshots; });
+  const auto host_fullscreen =
+      std::exchange(ryx::set_fullscreen, [&](bool on) { fullscreen_calls.push_back(on); });
+  const Cleanup_guard restore_hooks({}, [&] {
+    ryx::make_screenshot = host_screenshot;
+    ryx::set_fullscreen = host_fullscreen;
+  });
   const std::uint32_t ticks = ryx::tick_count;
 
   press(keycode::fps);

@@ -64,10 +64,13 @@ TEST_F(Screenshot_test, decodes_to_the_canvas_through_the_palette) {
   set_rnd_seed(7);
   const Str name = screenshot_file_name();
   set_rnd_seed(7);
+  const Log_capture log;
 
   save_screenshot();
 
   EXPECT_THAT(screenshots(), ElementsAre(name));
+  // The launch directory, the screenshot path (which ends with a slash), one more slash, the name.
+  EXPECT_EQ(log.count("сохранение картинки \"" + launch_dir + "./../screenshots//" + name + '"'), 1);
   const Bytes png = mem_from_file(dir.path("build/screenshots/") + name);
   EXPECT_EQ(read_bitmap_header(png).channels, Bitmap::rgb);
   const auto picture = decode_bitmap(png, Bitmap::rgb);
@@ -87,11 +90,18 @@ TEST_F(Screenshot_test, goes_to_the_folder_that_the_configuration_names) {
 }
 
 TEST_F(Screenshot_test, a_file_that_cannot_be_written_is_logged_and_the_game_goes_on) {
-  dir.write("build/screenshots", "a file where the folder should be");
-  const Log_capture log;
-  EXPECT_NO_THROW(save_screenshot());
-  EXPECT_EQ(log.count("Error   | "), 1);
-  EXPECT_THAT(log.text(), HasSubstr("не удалось сохранить скриншот: "));
+  const std::pair<Str, std::function<void()>> cases[]{
+      {"a file in the folder's place",
+       [&] { dir.write("build/screenshots", "a file where the folder should be"); }},
+      {"a path node that is not an object", [] { ryx::config = json::parse(R"({"path": 5})"); }},
+  };
+  for (const auto& [what, arrange] : cases) {
+    arrange();
+    const Log_capture log;
+    EXPECT_NO_THROW(save_screenshot()) << what;
+    EXPECT_EQ(log.count("Error   | "), 1) << what;
+    EXPECT_THAT(log.text(), HasSubstr("не удалось сохранить скриншот: ")) << what;
+  }
 }
 
 TEST_F(Screenshot_test, needs_a_canvas) {

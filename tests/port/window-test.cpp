@@ -42,6 +42,21 @@ TEST_F(Window_test, a_landscape_display_prefers_fitting_the_height) {
   EXPECT_EQ(graphic::preferred_resize_mode, Y_ONLY);
 }
 
+TEST_F(Window_test, a_new_window_takes_the_refresh_rate_of_the_display) {
+  const GLFWvidmode* mode = glfwGetVideoMode(glfwGetPrimaryMonitor());
+  ASSERT_TRUE(mode);
+  const int hz = mode->refreshRate; // a virtual display may report none
+  graphic::vsync_fps = 1;
+  graphic::vsync_period = 1;
+  graphic::target_fps = 0; // unset: the window picks twice the refresh rate, at least 90
+  const Log_capture log;
+  ryx::set_double_buffering(true);
+  EXPECT_EQ(graphic::vsync_fps, hz > 0 ? hz : 1);
+  EXPECT_DOUBLE_EQ(graphic::vsync_period, hz > 0 ? 1.0 / hz : 1);
+  EXPECT_EQ(graphic::target_fps, std::max(2 * hz, 90));
+  EXPECT_EQ(log.count("selected delay timer: "), hz > 0 ? 1 : 0);
+}
+
 TEST_F(Window_test, fullscreen_takes_the_monitor_and_gives_the_canvas_size_back) {
   ryx::set_resize_mode(FULL);
   ryx::set_fullscreen(true);

@@ -17,10 +17,7 @@ Str screenshot_dir() {
   Str dir = ryx::path::screenshots;
   if (ryx::config.contains("path"))
     dir = ryx::config.at("path").value("screenshots", dir);
-  dir = launch_dir + dir;
-  if (!dir.ends_with('/'))
-    dir += '/';
-  return dir;
+  return launch_dir + dir + '/';
 }
 
 } // namespace
