@@ -121,6 +121,12 @@ struct Config_test : testing::Test {
     ryx::default_key_bindings(mapper);
     ryx::keys_info = mapper.list();
   }
+  ~Config_test() override {
+    ryx::bind_key = nullptr;
+    ryx::set_gamma = nullptr;
+    ryx::init_palette_from_archive = nullptr;
+    ryx::set_vsync = nullptr;
+  }
 
   // The second load of a start-up: the window and its hooks are there.
   void install_window_hooks() {
@@ -257,6 +263,13 @@ TEST_F(Config_test, the_second_load_applies_palette_gamma_vsync_and_bindings) {
   EXPECT_FALSE(graphic::vsync);
   EXPECT_EQ(get_scancode(ryx::keycode::shoot), 44);
   EXPECT_EQ(get_scancode(ryx::keycode::up), 17); // a missing key keeps its binding
+}
+
+TEST_F(Config_test, a_save_before_the_key_mapper_exists_keeps_the_stored_bindings) {
+  ryx::keys_info.clear(); // the window failed to open
+  EXPECT_EQ(nlohmann::json::parse(load_and_save(R"({"input": {"bomb": 30, "up": 17}})"))["input"],
+            nlohmann::json::parse(R"({"bomb": 30, "up": 17})"));
+  EXPECT_EQ(nlohmann::json::parse(load_and_save("{}"))["input"], nlohmann::json::object());
 }
 
 TEST_F(Config_test, a_reload_without_first_start_starts_again) {

@@ -266,9 +266,14 @@ void save_config() {
 
   save_graphic(config["graphic"]);
   save_log(config["log"]);
+  // A key without a binding (the window never opened) keeps what the file holds: -1 would bind
+  // it to nothing at the next start.
   json& input = config["input"];
+  if (input.is_null())
+    input = json::object();
   for (const auto& [key, code] : input_keys)
-    input[key] = get_scancode(code);
+    if (const int scancode = get_scancode(code); scancode != -1)
+      input[key] = scancode;
 
   make_dir_if_not_exists(launch_dir + ryx::path::config_dir);
   save(ryx::config, config_path());

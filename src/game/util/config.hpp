@@ -9,7 +9,8 @@
 void load_config();
 
 // Writes the settings into ryx::config, then the nickname file and the configuration file.
-// After a load that could not read the file, the file is left alone.
+// After a load that could not read the file, the file is left alone. Keys without a binding keep
+// their stored scancodes.
 void save_config();
 
 // Warns when a settings node is null or empty.

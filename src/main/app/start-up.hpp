@@ -2,12 +2,13 @@
 // resources, and the sound manager with every sound file.
 #pragma once
 
+#include "engine/version.hpp"
 #include "util/types.hpp"
 
 namespace ryx {
 
 // Fast builds skip the digests.
-inline const Str build_preset = "stable-x64";
+inline const Str build_preset = build_info.preset;
 
 inline Str exe_sha256;
 inline Str resources_sha256;
