@@ -49,6 +49,8 @@ TEST(Scene_boot, steps_the_palette_and_leaves_on_escape) {
   ryx::scene_mgr.update(0.01);
   ryx::scene_mgr.update(0.01);
   EXPECT_TRUE(exited);
+  ryx::soft_exit = {};
+  ryx::init_palette_from_archive = {};
 }
 
 } // namespace

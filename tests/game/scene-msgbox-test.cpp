@@ -24,6 +24,10 @@ struct Scene_msgbox_test : testing::Test {
     ryx::soft_exit = [this] { ++exits; };
     ryx::key_states = {};
   }
+  ~Scene_msgbox_test() override {
+    ryx::scene_mgr.clear();
+    ryx::soft_exit = {};
+  }
 
   // Opens a box over a scene below it and runs the tick that shows it.
   Shared<Scene_msgbox_enter> open(Seconds auto_close, std::function<void()> on_close = {}) {

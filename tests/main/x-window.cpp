@@ -3,11 +3,29 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
-X_display::X_display() : _display(XOpenDisplay(nullptr)) {}
+namespace {
+
+XErrorHandler earlier_handler = nullptr;
+
+// Other clients' windows come and go while the tree is searched (the tests share one display):
+// one that is gone by the time it is asked about is skipped. Xlib's own handler would end the
+// process.
+int skip_vanished_windows(Display* display, XErrorEvent* error) {
+  if (error->error_code == BadWindow || !earlier_handler)
+    return 0;
+  return earlier_handler(display, error);
+}
+
+} // namespace
+
+X_display::X_display() : _display(XOpenDisplay(nullptr)) {
+  earlier_handler = XSetErrorHandler(skip_vanished_windows);
+}
 
 X_display::~X_display() {
   if (_display)
     XCloseDisplay(_display);
+  XSetErrorHandler(earlier_handler);
 }
 
 bool X_display::find_window_of(pid_t pid) {
@@ -45,3 +63,34 @@ void X_display::ask_to_close() const {
   XSendEvent(_display, _window, False, NoEventMask, &event);
   XFlush(_display);
 }
+
+X_window_churn::X_window_churn() : _thread([this] { churn(); }) {
+  while (!_churning)
+    std::this_thread::yield();
+}
+
+X_window_churn::~X_window_churn() {
+  _stop = true;
+  _thread.join();
+}
+
+void X_window_churn::churn() {
+  Display* display = XOpenDisplay(nullptr);
+  if (!display) {
+    _churning = true;
+    return;
+  }
+  while (!_stop) {
+    Window windows[20];
+    for (Window& window : windows)
+      window = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 1, 1, 0, 0, 0);
+    XSync(display, False);
+    _churning = true;
+    for (const Window window : windows)
+      XDestroyWindow(display, window);
+    XSync(display, False);
+  }
+  XCloseDisplay(display);
+}
+
+bool init_x_threads() { return XInitThreads() != 0; }

@@ -1,7 +1,11 @@
-// Reaching another process's window on the test's X display, as a window manager would.
+// Reaching another process's window on the test's X display, as a window manager would, and
+// making windows come and go on it, as the window tests running beside a test do.
 #pragma once
 
 #include <sys/types.h>
+
+#include <atomic>
+#include <thread>
 
 #include "util/types.hpp"
 
@@ -22,3 +26,21 @@ private:
   struct _XDisplay* _display;
   unsigned long _window = 0;
 };
+
+// A client of its own that keeps making and destroying top-level windows until it is destroyed.
+// Xlib must have been told of threads (XInitThreads) before anything else used it.
+class X_window_churn : Non_copyable {
+public:
+  X_window_churn(); // returns once the first windows exist
+  ~X_window_churn();
+
+private:
+  std::atomic_bool _stop = false;
+  std::atomic_bool _churning = false;
+  std::thread _thread;
+
+  void churn();
+};
+
+// Lets Xlib be used from more than one thread; call before any other use of Xlib.
+bool init_x_threads();
