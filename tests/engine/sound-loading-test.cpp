@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cmath>
+
 #include "engine/sound/sound-loading.hpp"
 #include "devkit/audio-encoder.hpp"
 #include "engine/graphic/canvas.hpp"
@@ -171,6 +174,41 @@ TEST(Built_sounds, are_short_clean_and_where_the_game_looks) {
   EXPECT_THAT(keys, testing::Contains("sfx/UI/close.flac"));
   EXPECT_THAT(keys, testing::Contains("sfx/UI/select 2.flac"));
   EXPECT_THAT(keys, testing::Contains(testing::EndsWith(".ogg")));
+}
+
+// The fundamental frequency of a periodic sound: the autocorrelation peak near the expected
+// period, placed between samples by a parabola through its neighbours.
+double fundamental(cr<Samples> samples, uint rate, double expected) {
+  constexpr std::size_t start = 4'410, window = 16'384;
+  const auto correlation = [&](std::size_t lag) {
+    double sum = 0;
+    for (std::size_t i = start; i < start + window; ++i)
+      sum += samples[i] * samples[i + lag];
+    return sum;
+  };
+  const double period = rate / expected;
+  std::size_t best = 0;
+  double best_value = 0;
+  for (auto lag = static_cast<std::size_t>(period * .9); lag <= period * 1.1; ++lag)
+    if (const double value = correlation(lag); value > best_value)
+      best = lag, best_value = value;
+  const double before = correlation(best - 1), after = correlation(best + 1);
+  return rate / (static_cast<double>(best) +
+                 .5 * (before - after) / (before - 2 * best_value + after));
+}
+
+TEST(Built_sounds, guitar_notes_are_in_tune) {
+  // E minor pentatonic from E3 up two octaves.
+  const double notes[]{164.81, 196.00, 220.00, 246.94, 293.66, 329.63,
+                       392.00, 440.00, 493.88, 587.33, 659.26};
+  const auto sounds = built_sounds();
+  for (std::size_t i = 0; i < std::size(notes); ++i) {
+    const Str key = "sfx/UI/Darvel guitar/" + std::to_string(i + 1) + ".flac";
+    const auto found = std::ranges::find(sounds, key, &std::pair<Str, Audio>::first);
+    ASSERT_NE(found, sounds.end()) << key;
+    const double frequency = fundamental(decode_all(found->second), 44'100, notes[i]);
+    EXPECT_NEAR(1'200 * std::log2(frequency / notes[i]), 0, 12) << key << ": " << frequency;
+  }
 }
 
 } // namespace

@@ -184,6 +184,20 @@ TEST_F(Sound_mgr_oal_test, pauses_and_resumes_sounds) {
   EXPECT_FALSE(mgr->is_playing(first) || mgr->is_playing(second)) << "killed for good";
 }
 
+TEST_F(Sound_mgr_oal_test, kill_all_ends_paused_sounds_for_good) {
+  mgr->move_audio("tone", flac_audio(tone(.5, 440, 1, 44'100), 1, 44'100));
+  // A game left from its pause menu: the sounds are paused when the game kills them.
+  for (int i = 0; i < 100; ++i) {
+    play("tone", true);
+    mgr->stop_all();
+    mgr->kill_all();
+  }
+  mgr->resume_all();
+  for (Audio_id id = 1; id <= 100; ++id)
+    ASSERT_FALSE(mgr->is_playing(id)) << id;
+  EXPECT_EQ(play("tone"), 101u);
+}
+
 TEST_F(Sound_mgr_oal_test, stores_sounds_by_name) {
   mgr->add_audio("a", Audio("audio/a.flac"));
   Audio replaced("audio/b.flac");

@@ -95,10 +95,11 @@ Samples blip(double seconds, double from, double to, double decay) {
 }
 
 // A plucked string (Karplus-Strong): the shape of a string pulled a quarter along its length,
-// with a little soft noise, circulating in a damped delay line.
+// with a little soft noise, circulating in a damped delay line. Each sample is averaged with the
+// one after it, which makes the loop half a sample shorter than the line.
 Samples guitar_note(double frequency, std::uint32_t seed) {
   Samples samples = silence(1.4);
-  const auto period = static_cast<std::size_t>(std::lround(rate / frequency - .5));
+  const auto period = static_cast<std::size_t>(std::lround(rate / frequency + .5));
   Samples line(period);
   Noise noise(seed);
   float soft = 0, softer = 0;

@@ -151,6 +151,11 @@ struct Sound_mgr_oal::Impl {
     if (update_thread.joinable())
       update_thread.join();
     ryx::log_debug() << "disable OpenAL\n";
+    forget_all();
+  }
+
+  // Stops every sound, paused ones too, and deletes its source and buffers.
+  void forget_all() {
     for (const auto& entry : sources)
       alSourceStop(entry.second->source);
     sources.clear();
@@ -384,7 +389,9 @@ cr<Audio> Sound_mgr_oal::find_audio(cr<Str> name) const {
   return *_impl->stored(name);
 }
 
+// Unlike `kill`, this ends paused sounds too: a game left from its pause menu kills its sounds
+// while they are paused, and they must neither fill the table nor come back on a later resume.
 void Sound_mgr_oal::kill_all() {
-  for (const Audio_id id : _impl->ids())
-    kill(id);
+  const std::lock_guard lock(_impl->mutex);
+  _impl->forget_all();
 }

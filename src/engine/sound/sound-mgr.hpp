@@ -32,7 +32,7 @@ public:
   virtual void kill(Audio_id id) = 0; // ends the sound for good
   // Valid until the name is stored again.
   virtual cr<Audio> find_audio(cr<Str> name) const = 0;
-  virtual void kill_all() = 0;
+  virtual void kill_all() = 0; // ends every sound, paused ones too
 };
 
 namespace ryx {
