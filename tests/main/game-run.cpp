@@ -49,6 +49,7 @@ Game_run_test::Game_run_test() {
 
 Game_run_test::~Game_run_test() {
   app.reset();
+  ryx::task_mgr.clear(); // the tasks of a test may hold references into it
   ryx::find_launch_dir = {};
 }
 
