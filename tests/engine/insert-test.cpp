@@ -1,5 +1,6 @@
 #include "engine/graphic/util/insert.hpp"
 
+#include <functional>
 #include <numeric>
 
 #include "engine/drawing-support.hpp"
@@ -56,6 +57,23 @@ TEST(Insert, empty_pictures_warn_only_in_the_main_sprite_insert) {
   insert_min(dst, none);
   insert_diff(dst, empty);
   EXPECT_EQ(log.count("WARNING"), 2);
+}
+
+TEST(Insert, a_mask_of_another_size_is_refused_before_any_pixel_changes) {
+  Image dst(6, 6, 9);
+  const Sprite wide_mask(Image(2, 4, 1), Image(4, 2, Sprite::opaque));
+  const std::pair<Cstr, std::function<void()>> inserts[]{
+      {"insert", [&] { insert(dst, wide_mask, {}, blend_past); }},
+      {"insert_fast", [&] { insert_fast(dst, wide_mask); }},
+      {"insert_diff", [&] { insert_diff(dst, wide_mask); }},
+      {"insert_motion_blur",
+       [&] {
+         insert_motion_blur(dst, wide_mask, {}, {1, 1}, blend_past);
+       }},
+  };
+  for (const auto& [name, insert_one] : inserts)
+    EXPECT_THAT(error_of(insert_one), HasSubstr("is 4x2, but its image is 2x4")) << name;
+  EXPECT_THAT(dst.pixels, testing::Each(9));
 }
 
 TEST(Insert, fixed_variants_blend_as_their_names_say) {

@@ -153,6 +153,16 @@ TEST_F(Lights, high_quality_renders_a_sphere_of_its_own_size) {
   EXPECT_LE(canvas(77, 77), 4); // the corners stay faint
 }
 
+TEST_F(Lights, lights_at_no_number_or_far_away_draw_nothing) {
+  light.flags = Light::cross_rays | Light::diagonal_rays;
+  light.radius = 10;
+  for (const Vec pos : {Vec(NAN, 100), Vec(100, NAN), Vec(INFINITY, 5), Vec(-1e30f, 100)}) {
+    canvas.fill(0);
+    light.draw(canvas, pos);
+    EXPECT_EQ(marked(canvas).w, 0) << pos.x << ", " << pos.y;
+  }
+}
+
 TEST(Light_noise, rows_darken_by_the_steps_of_one_generator) {
   fill_pair_table(table_sub_safe, [](int amount, int) { return amount; });
   set_light_noise_state(1);

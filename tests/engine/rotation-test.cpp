@@ -137,6 +137,14 @@ TEST(Crop, cuts_to_the_visible_pixels_and_moves_the_offset) {
   EXPECT_EQ(rows_of(cropped.mask)[0], (std::vector{0, 255, 255, 255, 255}));
 }
 
+TEST(Crop, a_mask_of_another_size_is_an_error) {
+  Vec offset;
+  EXPECT_THAT(error_of([&] { crop_by_mask(Sprite(Image(3, 3), Image(3, 2)), offset); }),
+              HasSubstr("is 3x2, but its image is 3x3"));
+  EXPECT_THAT(error_of([&] { rotate_sprite(Sprite(Image(3, 3), Image(2, 3)), 0, offset); }),
+              HasSubstr("is 2x3, but its image is 3x3"));
+}
+
 TEST(Crop, a_wholly_transparent_sprite_draws_silently_ever_after) {
   const Log_capture log;
   Vec offset(3, 4);

@@ -100,12 +100,14 @@ void blur_disc(Image& dst, cr<Image> src) {
   std::vector<real>& padded = buffer;
   padded.resize(std::size_t{1} * padded_w * (h + 2 * disc_radius));
 #pragma omp parallel for schedule(static)
-  for (int y = 0; y < h + 2 * disc_radius; ++y)
+  for (int y = 0; y < h + 2 * disc_radius; ++y) {
     for (int x = 0; x < padded_w; ++x)
       padded[y * padded_w + x] =
           disc_values[src.get(x - disc_radius, y - disc_radius, Image_get_mode::mirror)];
-      // Tap by tap over a whole row: every pixel still sums its taps in order, and the inner loop
-      // runs over neighbouring values.
+  }
+
+  // Tap by tap over a whole row: every pixel still sums its taps in order, and the inner loop
+  // runs over neighbouring values.
 #pragma omp parallel
   {
     std::vector<real> sums(w);

@@ -1,19 +1,12 @@
 #include "engine/graphic/util/draw.hpp"
 
 #include "engine/graphic/image/blend.hpp"
+#include "engine/graphic/util/far-points.hpp"
 
 namespace {
 
 using i64 = std::int64_t;
-
-// Points farther out than this are invisible on any image, and 64-bit pixel arithmetic on them
-// cannot overflow.
-constexpr double far_limit = 0x1p30;
-
-bool is_far(double v) { return !(std::abs(v) <= far_limit); } // NaN too
-bool is_far(Vec v) { return is_far(v.x) || is_far(v.y); }
-
-i64 to_pixel(double v) { return static_cast<i64>(std::clamp(v, -far_limit, far_limit)); }
+using graphic::far_limit, graphic::is_far, graphic::to_pixel;
 
 Pal8 diff_of_white(Pal8 bg) { return blend_diff(Pal8::white, bg); }
 

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/graphic/quality.hpp"
+#include "engine/graphic/util/far-points.hpp"
 #include "engine/graphic/util/insert.hpp"
 #include "engine/graphic/util/threads.hpp"
 #include "engine/timing.hpp"
@@ -17,7 +18,6 @@ constexpr int sphere_step = 3; // the cached radii are 3, 6, 9, ..
 constexpr real flood_radius = 400;
 constexpr real sphere_per_radius = 2.3333333f;
 constexpr double ray_per_radius = 1.5 * 2.3333332538604736;
-constexpr double far_limit = 0x1p30; // beyond this a light's centre is out of sight
 
 std::array<Image, sphere_count> spheres; // entry i has radius 3 (i + 1) and side 6 (i + 1)
 
@@ -53,8 +53,6 @@ int light_noise_step() {
   const real x = static_cast<real>(state) * 3.0518509e-5f * 0.17f;
   return x > 0 ? static_cast<int>(x * 222) : 0;
 }
-
-i64 to_pixel(double v) { return static_cast<i64>(std::clamp(v, -far_limit, far_limit)); }
 
 // Blends the pixels at + k * dir, for k from 0 to length - 1, that lie inside.
 void draw_ray(Image& dst, Vec_base<i64> at, Veci dir, i64 length, blend_pf bf, int alpha,
@@ -114,7 +112,7 @@ void draw_sphere(Image& dst, Vec centre, real radius, Light_quality quality, ble
 void draw_rays(Image& dst, Vec centre, real radius, real life, std::uint8_t flags, blend_pf bf) {
   const double length = std::ceil(radius * ray_per_radius);
   const Vec at = vec_floor(centre);
-  if (length < 1 || std::abs(at.x) > far_limit || std::abs(at.y) > far_limit)
+  if (length < 1 || graphic::is_far(at))
     return;
   const int alpha = static_cast<int>(std::clamp(life * 255, -1e9f, 1e9f));
   const auto ray = [&](Veci dir, i64 ray_length) {
@@ -126,10 +124,10 @@ void draw_rays(Image& dst, Vec centre, real radius, real life, std::uint8_t flag
   };
   if (flags & Light::cross_rays)
     for (const Veci dir : {Veci(1, 0), Veci(-1, 0), Veci(0, 1), Veci(0, -1)})
-      ray(dir, to_pixel(length));
+      ray(dir, graphic::to_pixel(length));
   if (flags & Light::diagonal_rays)
     for (const Veci dir : {Veci(-1, -1), Veci(1, -1), Veci(-1, 1), Veci(1, 1)})
-      ray(dir, to_pixel(std::ceil(length * 0.5)));
+      ray(dir, graphic::to_pixel(std::ceil(length * 0.5)));
 }
 
 } // namespace
