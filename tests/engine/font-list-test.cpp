@@ -5,13 +5,18 @@
 #include "engine/resources.hpp"
 #include "support/checks.hpp"
 #include "support/game-dir.hpp"
+#include "support/log-capture.hpp"
 
 namespace {
 
 TEST(load_fonts, makes_the_five_fonts_from_the_packed_files) {
   const Game_dir dir;
   dir.open_built_assets();
+  const Log_capture log;
   load_fonts();
+  EXPECT_TRUE(has_in_order(log.text(), {"загрузка шрифтов...\n",
+                                        R"(loading font "graphic/fonts/unifont-13.0.06.ttf")"}));
+  EXPECT_THAT(log.text(), testing::ContainsRegex("Info    \\| [^\n]*: загрузка шрифтов"));
   const std::tuple<const Unique<Font_base>&, int, int, bool> fonts[]{
       {graphic::font, 16, 0, false},
       {graphic::font_big, 32, 0, false},

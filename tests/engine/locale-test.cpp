@@ -9,6 +9,8 @@
 
 namespace {
 
+using testing::ContainsRegex;
+
 struct Locale_test : testing::Test {
   Game_dir dir; // resources come from its folder
 
@@ -83,9 +85,16 @@ TEST_F(Locale_test, the_checked_lookup_reports_a_miss_only_at_debug_level) {
 
 TEST_F(Locale_test, loads_a_file_and_remembers_its_name) {
   write("locales/en.json", R"({"info": {"name": "English"}, "lang": "en"})");
+  const Log_capture log;
   load_locale("locales/en.json");
   EXPECT_EQ(get_locale_str("lang"), U"en");
   EXPECT_EQ(ryx::locale_file, "locales/en.json");
+  EXPECT_TRUE(has_in_order(log.text(),
+                           {"загрузка локализации...\n", R"(файл для загрузки: "locales/en.json")",
+                            "parsing locale...\n", "JSON -> store_locale\n", "Store.push: lang\n",
+                            "перевод загружен\n"}));
+  EXPECT_THAT(log.text(), ContainsRegex("Info    \\| [^\n]*: загрузка локализации"));
+  EXPECT_THAT(log.text(), ContainsRegex("Info    \\| [^\n]*: файл для загрузки"));
 }
 
 TEST_F(Locale_test, an_unreadable_file_is_replaced_by_the_default_but_keeps_its_name) {

@@ -64,4 +64,10 @@ TEST(Text, delete_all_removes_what_a_removal_joins) {
 
 TEST(Text, lower_cases_only_ascii) { EXPECT_EQ(str_tolower("AZ@[Я"), "az@[Я"); }
 
+TEST(Text, splits_at_a_separator_dropping_empty_pieces) {
+  EXPECT_EQ(split_nonempty(Str("  a b\t  cd "), ' '), (Strs{"a", "b\t", "cd"}));
+  EXPECT_EQ(split_nonempty(Str("   "), ' '), Strs{});
+  EXPECT_EQ(split_nonempty(utf32(U"слово  два"), U' '), (std::vector<utf32>{U"слово", U"два"}));
+}
+
 } // namespace

@@ -1,21 +1,7 @@
 #include "engine/graphic/font/text-wrap.hpp"
 
 #include "engine/graphic/image/blend.hpp"
-
-namespace {
-
-std::vector<utf32> words_of(cr<utf32> text) {
-  std::vector<utf32> words;
-  for (std::size_t start = 0; start < text.size();) {
-    const std::size_t end = std::min(text.find(U' ', start), text.size());
-    if (end > start)
-      words.push_back(text.substr(start, end - start));
-    start = end + 1;
-  }
-  return words;
-}
-
-} // namespace
+#include "util/text.hpp"
 
 void draw_text_wrapped(Image& dst, cr<utf32> text, cr<Font_base> font, cr<Rect> rect, Veci offset) {
   if (text.empty() || (rect.w == 0 && rect.h == 0))
@@ -26,7 +12,7 @@ void draw_text_wrapped(Image& dst, cr<utf32> text, cr<Font_base> font, cr<Rect> 
     return;
 
   utf32 output, line;
-  for (cr<utf32> word : words_of(text)) {
+  for (cr<utf32> word : split_nonempty(text, U' ')) {
     if (font.text_width(line + word) >= available_w) {
       output += line + U'\n';
       line.clear();

@@ -20,18 +20,6 @@ std::vector<Cmd::Family>& families() {
   return registered;
 }
 
-// Completion splits at spaces and knows no quotes.
-Strs plain_words(cr<Str> line) {
-  Strs words;
-  for (std::size_t start = 0; start < line.size();) {
-    const std::size_t end = std::min(line.find(' ', start), line.size());
-    if (end > start)
-      words.push_back(line.substr(start, end - start));
-    start = end + 1;
-  }
-  return words;
-}
-
 // What a report shows when it is not UTF-8: every byte outside ASCII as \xNN.
 Str ascii_escaped(cr<Str> text) {
   Str escaped;
@@ -100,7 +88,7 @@ Strs Cmd::command_names() const {
 }
 
 Strs Cmd::command_matches(cr<Str> line) const {
-  const Strs words = plain_words(line);
+  const Strs words = split_nonempty(line, ' '); // completion knows no quotes
   if (words.empty())
     return command_names();
   cr<Str> first = words[0];
