@@ -17,15 +17,19 @@ namespace {
 class File_size_limit : Non_copyable {
 public:
   explicit File_size_limit(rlim_t bytes) {
-    std::signal(SIGXFSZ, SIG_IGN); // the write fails instead of killing the process
     getrlimit(RLIMIT_FSIZE, &_old);
     const rlimit limit{bytes, _old.rlim_max};
     setrlimit(RLIMIT_FSIZE, &limit);
   }
-  ~File_size_limit() { setrlimit(RLIMIT_FSIZE, &_old); }
+  ~File_size_limit() {
+    setrlimit(RLIMIT_FSIZE, &_old);
+    std::signal(SIGXFSZ, _old_handler);
+  }
 
 private:
   rlimit _old{};
+  // The write fails instead of killing the process.
+  void (*_old_handler)(int) = std::signal(SIGXFSZ, SIG_IGN);
 };
 
 TEST(Json_file, save_writes_two_space_indent_sorted_keys_and_no_final_newline) {

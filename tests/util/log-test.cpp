@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <filesystem>
 #include <iostream>
 #include <regex>
 #include <thread>
@@ -124,6 +125,19 @@ TEST(Log, file_that_cannot_be_made_is_skipped) {
   EXPECT_THAT(console.out.str(), HasSubstr(": console only\n"));
   EXPECT_THAT(dir.read("log.txt"), Not(HasSubstr("console only")));
   EXPECT_EQ(dir.read("file"), "");
+}
+
+TEST(Log, name_that_cannot_be_resolved_is_reported_on_stderr) {
+  const Temp_dir dir;
+  Console console;
+  std::filesystem::create_directory_symlink("loop", dir.path("loop"));
+  const Str name = dir.path("loop/log.txt");
+  ryx::reopen_log_file(name);
+  ryx::log_info() << "console only";
+
+  EXPECT_EQ(console.err.str(), "[Error] log file not created at \"" + name + "\"\n");
+  EXPECT_THAT(console.out.str(), Not(HasSubstr("log file opened at")));
+  EXPECT_THAT(console.out.str(), HasSubstr(": console only\n"));
 }
 
 TEST(Log, lines_of_many_threads_stay_whole) {
