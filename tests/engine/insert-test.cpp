@@ -170,6 +170,16 @@ TEST_F(Motion_blur, lagging_frames_draw_half_the_objects_coarsely) {
   EXPECT_EQ(copies(), 5 + 37);
 }
 
+TEST_F(Motion_blur, jumps_from_far_away_or_from_no_number_draw_only_the_end) {
+  blur({-1e20f, 5}, {45, 5});
+  blur({NAN, 5}, {45, 5});
+  EXPECT_EQ(copies(), 2);
+  EXPECT_EQ(canvas(45, 5), 2);
+  blur({10, 5}, {INFINITY, 5});
+  blur({10, 5}, {5, NAN});
+  EXPECT_EQ(copies(), 2);
+}
+
 TEST_F(Motion_blur, a_step_of_zero_draws_both_ends) {
   graphic::motion_blur_quality_mul = 0;
   blur({10, 5}, {45, 5});

@@ -202,6 +202,10 @@ TEST(Value_noise, mixes_five_octaves_of_lattice_values) {
   EXPECT_THAT(image.pixels, testing::Each(111));
   value_noise(image, {1e30f, -1e30f}, 4, 2, 1, 1); // far lattice lines wrap
   EXPECT_THAT(image.pixels, testing::Each(testing::Le(255)));
+  value_noise(image, {NAN, 0}, 4, 2, 1, 1); // no number, no brightness
+  EXPECT_THAT(image.pixels, testing::Each(0));
+  value_noise(image, {}, 4, 2, 1, 0);
+  EXPECT_THAT(image.pixels, testing::Each(0));
 }
 
 TEST(Value_noise, same_picture_on_one_and_on_eight_threads) {

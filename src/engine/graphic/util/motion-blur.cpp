@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/graphic/quality.hpp"
+#include "engine/graphic/util/far-points.hpp"
 #include "engine/graphic/util/insert.hpp"
 #include "engine/timing.hpp"
 
@@ -30,7 +31,9 @@ void insert_motion_blur(Image& dst, cr<Sprite> src, Vec old_pos, Vec pos, blend_
                         std::uint16_t optional) {
   const Vec from = vec_floor(old_pos), to = vec_floor(pos);
   const real distance = length(to - from);
-  const std::optional<real> step = copy_step(distance, optional);
+  // A jump from or to where no image reaches, or from no number, is no motion to blur.
+  const std::optional<real> step =
+      graphic::is_far(from) || graphic::is_far(to) ? std::nullopt : copy_step(distance, optional);
   if (step) {
     const Vec dir = (to - from) / distance;
     Vec at = from;

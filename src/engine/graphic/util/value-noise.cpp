@@ -1,5 +1,6 @@
 #include "engine/graphic/util/value-noise.hpp"
 
+#include <cmath>
 #include <numbers>
 
 namespace {
@@ -7,9 +8,11 @@ namespace {
 constexpr int octaves = 5;
 constexpr std::uint32_t x_prime = 125'245, y_prime = 142'124;
 
-// The lattice line at or below v, wrapped to 32 bits like the products made from it.
+// The lattice line at or below v, wrapped to 32 bits like the products made from it; 0 for NaN.
 std::uint32_t lattice_line(real v) {
   constexpr real limit = 0x1p62f;
+  if (std::isnan(v))
+    return 0;
   return static_cast<std::uint32_t>(static_cast<std::int64_t>(std::clamp(v, -limit, limit)));
 }
 
