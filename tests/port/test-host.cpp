@@ -6,14 +6,9 @@
 
 #include <thread>
 
-#ifdef __SANITIZE_ADDRESS__
-#include <sanitizer/lsan_interface.h>
-#endif
-
 #include "devkit/tool.hpp"
 #include "engine/graphic/canvas.hpp"
 #include "support/checks.hpp"
-#include "util/cleanup-guard.hpp"
 
 namespace {
 char program_name[] = "ryx-test";
@@ -33,11 +28,6 @@ Host_test::~Host_test() {
 void Host_test::open(int canvas_w, int canvas_h) {
   dir.write("build/configs/config.json",
             fmt::format(R"({{"graphic": {{"canvas_size": [{}, {}]}}}})", canvas_w, canvas_h));
-#ifdef __SANITIZE_ADDRESS__
-  // Mesa's GL driver leaks what it sets up for the first window, and is unloaded before the
-  // leak report could name it.
-  const Cleanup_guard driver_leaks(__lsan_disable, __lsan_enable);
-#endif
   host = std::make_unique<Test_host>(1, test_argv);
 }
 

@@ -1,6 +1,6 @@
 // Mesa's drivers keep allocations that only their own globals point to. GLFW unloads them when
 // it terminates, and LeakSanitizer would then take those allocations for leaks of the game:
-// so in these tests the drivers stay loaded.
+// so in the tests the drivers stay loaded.
 #include <dlfcn.h>
 #include <link.h>
 
