@@ -2,9 +2,7 @@
 // the counter "x_memcpy" says how many canvas copies one call costs.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-#include <cstring>
-
+#include "support/canvas-copy.hpp"
 #include "engine/graphic/image/blend.hpp"
 #include "engine/graphic/quality.hpp"
 #include "engine/graphic/util/blur.hpp"
@@ -17,68 +15,10 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-constexpr int canvas_w = 512, canvas_h = 384;
-
-Image test_canvas() {
-  Image canvas(canvas_w, canvas_h);
-  value_noise(canvas, {3, 5}, 4, 2, 0.6f, 1);
-  return canvas;
-}
-
-// Two canvas-sized buffers on cache-line boundaries: the copy between them is the floor. (Copies
-// between buffers a few bytes off a page apart can run many times slower.)
-struct Copy_buffers {
-  static constexpr std::align_val_t alignment{64};
-  static constexpr std::size_t size = std::size_t{canvas_w} * canvas_h;
-  Unique<std::uint8_t[]> src{new (alignment) std::uint8_t[size]{}};
-  Unique<std::uint8_t[]> dst{new (alignment) std::uint8_t[size]{}};
-
-  void copy() { std::memcpy(dst.get(), src.get(), size); }
-};
-
-// What one copy of the canvas took in memcpy_canvas, which runs first; measured here when that
-// was filtered out.
-double copy_seconds = 0;
-
-double seconds_per_copy() {
-  if (copy_seconds == 0) {
-    Copy_buffers buffers;
-    constexpr int copies = 20'000;
-    const auto start = Clock::now();
-    for (int i = 0; i < copies; ++i) {
-      buffers.copy();
-      benchmark::ClobberMemory();
-    }
-    copy_seconds = std::chrono::duration<double>(Clock::now() - start).count() / copies;
-  }
-  return copy_seconds;
-}
-
-// Runs `operation` once per iteration; gives the seconds per call.
-double time_of(benchmark::State& state, auto operation) {
-  const auto start = Clock::now();
-  for (auto _ : state) {
-    operation();
-    benchmark::ClobberMemory();
-  }
-  const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-  return seconds / static_cast<double>(state.iterations());
-}
-
-// The same, reporting the cost in canvas copies.
-void measure(benchmark::State& state, auto operation) {
-  const double seconds = time_of(state, operation);
-  state.counters["x_memcpy"] = seconds / seconds_per_copy();
-}
-
-void memcpy_canvas(benchmark::State& state) {
-  Copy_buffers buffers;
-  copy_seconds = time_of(state, [&] { buffers.copy(); });
-  state.counters["x_memcpy"] = 1;
-}
-BENCHMARK(memcpy_canvas);
+using bench::canvas_h;
+using bench::canvas_w;
+using bench::measure;
+using bench::test_canvas;
 
 void insert_blend_max(benchmark::State& state) {
   const Image src = test_canvas();
