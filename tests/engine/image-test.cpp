@@ -17,6 +17,17 @@ TEST(Pal8, brightness_maps_into_one_ramp) {
   EXPECT_FALSE(Pal8(255).is_red());
 }
 
+TEST(Pal8, brightness_back_into_the_ramp_of_a_reference) {
+  // reference, brightness, index: red steps by 1/254 and saturates from 31/254 on
+  const std::tuple<int, real, int> cases[]{
+      {230, 0.f, 223},        {230, 1.f, 254},   {254, 4.f / 254, 227}, {223, 31.f / 254, 254},
+      {224, 0.5f, 254},       {224, NAN, 223},   {0, 0.5f, 111},        {255, 1.f, 255},
+      {100, 0.999f, 221}, {100, -3.f, 0},   {7, NAN, 0},
+  };
+  for (const auto& [reference, brightness, index] : cases)
+    EXPECT_EQ(pal8_from_brightness(brightness, reference), index) << reference << " " << brightness;
+}
+
 TEST(Image, bad_sizes_warn_and_leave_it_empty) {
   for (const Veci size : {Veci(0, 5), Veci(16385, 1), Veci(3, -1)}) {
     const Log_capture log;

@@ -51,5 +51,23 @@ inline constexpr std::array<real, 256> pal8_brightness = [] {
 
 constexpr real Pal8::to_real() const { return pal8_brightness[val]; }
 
+// A brightness back into the ramp of the reference index `ramp`: the red ramp spans its 32
+// indices with a step of 1/254 (so it saturates early), the grey ramp ends in white. Values at
+// or below 0, and NaN, give the dark end.
+constexpr Pal8 pal8_from_brightness(real x, Pal8 ramp) {
+  if (ramp.is_red()) {
+    if (x >= 1)
+      return Pal8::red_end;
+    if (!(x > 0))
+      return Pal8::red_start;
+    return std::min(Pal8::red_start + static_cast<int>(x * 254.0f), int{Pal8::red_end});
+  }
+  if (x >= 1)
+    return Pal8::white;
+  if (!(x > 0))
+    return Pal8::black;
+  return static_cast<int>(x * static_cast<real>(Pal8::grey_end));
+}
+
 // Mixes the pixel being drawn into the one under it. Most blends ignore `optional`.
 using blend_pf = Pal8 (*)(Pal8 in, Pal8 bg, int optional);
