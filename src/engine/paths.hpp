@@ -20,6 +20,7 @@ inline Str screenshots = base + "screenshots/";
 inline Str resources = base + "resources.zip";
 inline Str os_resources_dir = base + "../resources/";
 inline Str replays_dir = base + "replays/";
-inline Str log_file = base + "log.txt";
+inline const Str default_log_file = base + "log.txt";
+inline Str log_file = default_log_file;
 
 } // namespace ryx::path

@@ -22,10 +22,9 @@ File load_from_archive(cr<Str> name) {
 
 // Names come from data files, which must not reach the rest of the disk.
 Str path_in_folder(cr<Str> name) {
-  const auto path = std::filesystem::path(with_forward_slashes(name)).lexically_normal();
-  if (path.is_absolute() || (!path.empty() && *path.begin() == ".."))
+  if (leads_outside(name))
     throw ryx::Error("resource name " + in_quotes(name) + " leads outside the resource folder");
-  return path;
+  return std::filesystem::path(with_forward_slashes(name)).lexically_normal();
 }
 
 // The reader's error says what the disk lacks; the rest of the text says the archive lacks it too.

@@ -15,9 +15,11 @@
 #include "engine/window/window-settings.hpp"
 #include "game/util/game-settings.hpp"
 #include "game/util/nickname.hpp"
+#include "support/bad-inputs.hpp"
 #include "support/checks.hpp"
 #include "support/game-dir.hpp"
 #include "support/log-capture.hpp"
+#include "util/file/path.hpp"
 #include "util/priority.hpp"
 
 namespace {
@@ -298,32 +300,83 @@ TEST_F(Config_test, only_a_priority_other_than_normal_is_applied) {
   EXPECT_THAT(error_of([] { load_config(); }), Not(Str("(nothing thrown)")));
 }
 
-TEST_F(Config_test, values_of_the_wrong_type_fail_with_the_library_error) {
-  const std::pair<Str, Str> cases[]{
-      {"[1]", "cannot use value() with array"},
-      {R"({"graphic": 5})", "cannot use value() with number"},
-      {R"({"game": null})", "cannot use value() with null"},
-      {R"({"graphic": {"fullscren": "yes"}})", "type must be boolean, but is string"},
-      {R"({"graphic": {"frame_skip": "3"}})", "type must be number, but is string"},
-      {R"({"path": {"screenshots": 1}})", "type must be string, but is number"},
-      {R"({"graphic": {"canvas_size": 640}})", "type must be array, but is number"},
+TEST_F(Config_test, values_of_the_wrong_type_fail_naming_the_file_and_the_key) {
+  const std::tuple<Str, Str, Str> cases[]{
+      {"[1]", "first_start", "cannot use value() with array"},
+      {R"({"graphic": 5})", "graphic.canvas_size", "cannot use value() with number"},
+      {R"({"game": null})", "game.rnd_pal_after_death", "cannot use value() with null"},
+      {R"({"graphic": {"fullscren": "yes"}})", "graphic.fullscren",
+       "type must be boolean, but is string"},
+      {R"({"graphic": {"frame_skip": "3"}})", "graphic.frame_skip",
+       "type must be number, but is string"},
+      {R"({"graphic": {"frame_skip": true}})", "graphic.frame_skip",
+       "type must be number, but is boolean"},
+      {R"({"graphic": {"resize_mode": [1]}})", "graphic.resize_mode",
+       "type must be number, but is array"},
+      {R"({"path": {"screenshots": 1}})", "path.screenshots", "type must be string, but is number"},
+      {R"({"graphic": {"canvas_size": 640}})", "graphic.canvas_size",
+       "type must be array, but is number"},
+      {R"({"graphic": {"canvas_size": [640, "480"]}})", "graphic.canvas_size",
+       "type must be number, but is string"},
+      {R"({"graphic": {"canvas_size": [640]}})", "graphic.canvas_size",
+       "an array of two numbers is needed, it has 1"},
+      {R"({"graphic": {"canvas_size": []}})", "graphic.canvas_size",
+       "an array of two numbers is needed, it has 0"},
+      {R"({"graphic": {"sync": {"target_fps": null}}})", "graphic.sync.target_fps",
+       "type must be number, but is null"},
   };
-  for (const auto& [text, message] : cases) {
+  for (const auto& [text, key, reason] : cases) {
     dir.write(config_file, text);
-    try {
-      load_config();
-      ADD_FAILURE() << text;
-    } catch (const nlohmann::json::exception& error) {
-      EXPECT_THAT(error.what(), HasSubstr(message)) << text;
-    }
+    const Str message = error_of([] { load_config(); });
+    EXPECT_TRUE(has_in_order(message, {"bad value in \"" + dir.path("build/bin/./../configs/config.json"),
+                                       "at \"" + key + "\": ", reason}))
+        << text;
+    save_config(); // the file stays as the player wrote it
+    EXPECT_EQ(dir.read(config_file), text);
   }
-  dir.write(config_file, R"({"graphic": {"canvas_size": [640]}})");
-  EXPECT_THROW(load_config(), std::out_of_range);
   dir.write(config_file, R"({"graphic": {"canvas_size": [640, 480, 7]}})");
   load_config();
   save_config();
   EXPECT_EQ(nlohmann::json::parse(dir.read(config_file))["graphic"]["canvas_size"],
             nlohmann::json({640, 480}));
+}
+
+// Numbers that the setting cannot hold, or sizes no canvas has, are warned about and replaced by
+// the default, which is saved back like a missing key's.
+TEST_F(Config_test, numbers_out_of_range_keep_the_default_with_a_warning) {
+  const std::tuple<Str, Str, Str> cases[]{
+      {R"({"graphic": {"resize_mode": 1e300}})", "graphic.resize_mode", "\"resize_mode\": 0"},
+      {R"({"graphic": {"frame_skip": -1e300}})", "graphic.frame_skip", "\"frame_skip\": 3"},
+      {R"({"graphic": {"frame_skip": 4294967296}})", "graphic.frame_skip", "\"frame_skip\": 3"},
+      {R"({"graphic": {"motion_blur_quality_mul": 1e300}})", "graphic.motion_blur_quality_mul",
+       "\"motion_blur_quality_mul\": 1.0"},
+      {R"({"graphic": {"sync": {"target_fps": 1e300}}})", "graphic.sync.target_fps",
+       "\"target_fps\": 60"},
+      {R"({"game": {"priority": 1e300}})", "game.priority", "\"priority\": 1"},
+      {R"({"game": {"priority": -9223372036854775808}})", "game.priority", "\"priority\": 1"},
+      {R"({"graphic": {"canvas_size": [1e10, 100]}})", "graphic.canvas_size",
+       "\"canvas_size\": [\n      512,\n      384\n    ]"},
+      {R"({"graphic": {"canvas_size": [100000, 100000]}})", "graphic.canvas_size",
+       "\"canvas_size\": [\n      512,\n      384\n    ]"},
+      {R"({"graphic": {"canvas_size": [-640, -480]}})", "graphic.canvas_size",
+       "\"canvas_size\": [\n      512,\n      384\n    ]"},
+      {R"({"graphic": {"canvas_size": [0, 384]}})", "graphic.canvas_size",
+       "\"canvas_size\": [\n      512,\n      384\n    ]"},
+      {R"({"graphic": {"canvas_size": [1024, 720]}})", "graphic.canvas_size",
+       "\"canvas_size\": [\n      512,\n      384\n    ]"},
+  };
+  for (const auto& [text, key, saved] : cases) {
+    dir.write(config_file, text);
+    const Log_capture log;
+    load_config();
+    EXPECT_TRUE(has_in_order(log.text(), {"Warning | ", "config: \"" + key + "\" = "})) << text;
+    save_config();
+    EXPECT_THAT(dir.read(config_file), HasSubstr(saved)) << text;
+  }
+  dir.write(config_file, R"({"graphic": {"canvas_size": [1023, 720], "frame_skip": 2.9}})");
+  load_config();
+  EXPECT_EQ(graphic::width, 1023);
+  EXPECT_EQ(graphic::frame_skip, 2);
 }
 
 TEST_F(Config_test, a_file_that_does_not_parse_names_itself_and_is_left_as_it_was) {
@@ -380,6 +433,52 @@ TEST_F(Config_test, the_nickname_file_holds_little_endian_code_units) {
   dir.write(nickname_file, "");
   load_nickname();
   EXPECT_EQ(ryx::nickname, U"");
+}
+
+} // namespace
+
+namespace {
+
+// Every damaged configuration that once crashed, hung or escaped unnamed: it either loads with
+// defaults and saves them back, or fails naming the file and is left as it was.
+TEST_F(Config_test, damaged_files_load_with_defaults_or_fail_naming_the_file) {
+  for (cr<Str> name : bad_inputs_in("config")) {
+    const Str text = bad_input_text(name);
+    dir.write(config_file, text);
+    const Str message = error_of([] { load_config(); });
+    if (message == "(nothing thrown)") {
+      save_config();
+      const auto saved = nlohmann::json::parse(dir.read(config_file));
+      EXPECT_EQ(saved["graphic"]["canvas_size"], nlohmann::json({512, 384})) << name;
+      EXPECT_EQ(saved["game"]["priority"], 1) << name;
+    } else {
+      EXPECT_THAT(message, HasSubstr(dir.path("build/bin/./../configs/config.json"))) << name;
+      save_config();
+      EXPECT_EQ(dir.read(config_file), text) << name;
+    }
+  }
+  dir.write(config_file, Str(300'000, '[') + Str(300'000, ']'));
+  EXPECT_THAT(error_of([] { load_config(); }), HasSubstr("nested deeper than 256 levels"));
+}
+
+TEST_F(Config_test, a_log_file_outside_the_game_folder_or_on_a_game_file_is_refused) {
+  const Str refused[]{"./../resources.zip", "../configs/config.json", "./../configs/x.txt",
+                      "../../log.txt",       "/tmp/log.txt",          "a/../../../log.txt",
+                      "..\\resources.zip",   ""};
+  for (cr<Str> name : refused) {
+    dir.write(config_file, nlohmann::json{{"log", {{"file_name", name}}}}.dump());
+    const Log_capture log;
+    load_config();
+    EXPECT_EQ(ryx::path::log_file, "./../log.txt") << name;
+    EXPECT_THAT(log.text(), HasSubstr("config: \"log.file_name\" = \"" +
+                                      with_forward_slashes(name) + "\" lies outside"));
+  }
+  EXPECT_FALSE(std::filesystem::exists(dir.path("build/configs/x.txt")));
+  for (cr<Str> name : {Str("./../game.log"), Str("logs.txt")}) {
+    dir.write(config_file, nlohmann::json{{"log", {{"file_name", name}}}}.dump());
+    load_config();
+    EXPECT_EQ(ryx::path::log_file, name);
+  }
 }
 
 } // namespace

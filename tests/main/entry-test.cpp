@@ -56,11 +56,14 @@ INSTANTIATE_TEST_SUITE_P(
                 "Unknown error"}),
     [](cr<testing::TestParamInfo<Failure>> info) { return info.param.name; });
 
-TEST_F(Entry_test, a_bad_canvas_ends_the_start_with_its_text) {
-  write_config(R"({"first_start": false, "graphic": {"canvas_size": [1024, 720]}})");
+// The file is left for the player to mend.
+TEST_F(Entry_test, a_value_of_the_wrong_type_ends_the_start_naming_the_file_and_the_key) {
+  const Str text = R"({"first_start": false, "graphic": {"frame_skip": "3"}})";
+  write_config(text);
   const Log_capture log;
   EXPECT_EQ(run_game(1, test_argv), 1);
-  EXPECT_THAT(log.text(), HasSubstr("canvas bad size: 737280"));
+  EXPECT_THAT(log.text(), HasSubstr("configs/config.json\" at \"graphic.frame_skip\": "));
+  EXPECT_EQ(dir.read("build/configs/config.json"), text);
 }
 
 TEST_F(Entry_test, an_archive_without_sounds_ends_the_start) {

@@ -95,11 +95,14 @@ TEST_F(Host_base_test, takes_the_seed_and_the_window_position_from_the_command_l
 }
 
 TEST_F(Host_base_test, a_start_up_that_fails_after_the_base_still_saves_and_ends_cleanly) {
-  configure_canvas(0, 384);
+  struct Failing_start : Geometry {
+    Failing_start() { throw ryx::Error("no window"); }
+  };
+  configure_canvas(640, 480);
   const Log_capture log;
-  EXPECT_EQ(error_of([] { Geometry{}; }), "canvas bad size: 0");
+  EXPECT_EQ(error_of([] { Failing_start{}; }), "no window");
   EXPECT_EQ(log.count("Корректное завершение R.Y.X"), 1);
-  EXPECT_THAT(dir.read("build/configs/config.json"), HasSubstr("\"canvas_size\": [\n      0,"));
+  EXPECT_THAT(dir.read("build/configs/config.json"), HasSubstr("\"canvas_size\": [\n      640,"));
 }
 
 TEST_F(Host_base_test, a_configuration_that_cannot_be_saved_does_not_stop_the_shutdown) {
@@ -175,17 +178,20 @@ TEST_F(Host_base_test, exit_ends_the_loop_and_logs_each_call) {
   EXPECT_EQ(log.count("вызов программного выхода из игры..."), 2);
 }
 
+// The configuration refuses a size that no canvas can have, so the canvas gets the default.
 TEST_F(Host_base_test, the_canvas_has_fewer_pixels_than_1024_by_720) {
-  const std::tuple<int, int, Str> refused[]{
-      {1024, 720, "canvas bad size: 737280"},
-      {0, 384, "canvas bad size: 0"},
-      {-1024, -100, "canvas bad size: 0"},
-      {65536, 65536, "canvas bad size: 0"}, // 2^32 pixels must not wrap into a small count
-      {16385, 1, "canvas bad size: 0"},
+  const std::pair<int, int> refused[]{
+      {1024, 720},
+      {0, 384},
+      {-1024, -100},
+      {65536, 65536}, // 2^32 pixels must not wrap into a small count
+      {16385, 1},
   };
-  for (const auto& [w, h, message] : refused) {
+  for (const auto& [w, h] : refused) {
     configure_canvas(w, h);
-    EXPECT_EQ(error_of([] { Geometry{}; }), message) << w << 'x' << h;
+    const Geometry geometry;
+    EXPECT_EQ(graphic::canvas->w, 512) << w << 'x' << h;
+    EXPECT_EQ(graphic::canvas->h, 384) << w << 'x' << h;
   }
   configure_canvas(1024, 719);
   const Geometry accepted;

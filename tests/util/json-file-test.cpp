@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
+#include "support/bad-inputs.hpp"
 #include "support/checks.hpp"
 #include "support/log-capture.hpp"
 #include "support/temp-dir.hpp"
@@ -114,6 +115,45 @@ TEST(Json_file, parse_json_names_its_source) {
   EXPECT_EQ(parse_json("[1, 2]", "here"), (json{1, 2}));
   EXPECT_THAT(error_of([] { parse_json("[1,", "resource \"x\""); }),
               StartsWith("error while parsing JSON data from resource \"x\":\n  "));
+}
+
+} // namespace
+
+namespace {
+
+TEST(Json_file, every_failure_of_the_library_names_the_source) {
+  const std::pair<Str, Str> cases[]{
+      {"[1e400]", "number overflow"},
+      {bad_input_text("json/number-overflow-escapes.json"), "number overflow"},
+      {Str(300'000, '[') + Str(300'000, ']'), "nested deeper than 256 levels"},
+      {Str(257, '[') + Str(257, ']'), "nested deeper than 256 levels"},
+      {[] {
+         Str text;
+         for (int i = 0; i < 300; ++i)
+           text += "{\"a\":";
+         return text;
+       }(),
+       "nested deeper than 256 levels"},
+      {"[1, 2", "parse error"},
+  };
+  for (const auto& [text, reason] : cases)
+    EXPECT_TRUE(has_in_order(error_of([&] { parse_json(text, "\"x.json\""); }),
+                             {"error while parsing JSON data from \"x.json\":\n  ", reason}))
+        << text.substr(0, 20);
+  EXPECT_EQ(parse_json(Str(256, '[') + Str(256, ']'), "deep").dump().size(), 512u);
+}
+
+// Once loaded, a document at the depth limit can be copied and saved.
+TEST(Json_file, a_loaded_deep_document_saves) {
+  const Temp_dir dir;
+  const Str text = bad_input_text("json/stack-overflow-save-deep.json");
+  EXPECT_THAT(error_of([&] { parse_json(text, "deep"); }), HasSubstr("nested deeper"));
+  const json deepest = parse_json(Str(256, '[') + Str(256, ']'), "deep");
+  const json copy = deepest;
+  save(copy, dir.path("deep.json"));
+  json loaded;
+  load(loaded, dir.path("deep.json"), false);
+  EXPECT_EQ(loaded, deepest);
 }
 
 } // namespace

@@ -6,20 +6,10 @@
 #include "engine/window/window-settings.hpp"
 #include "util/error.hpp"
 
-namespace {
-
-// Both sides are checked apart, so that no product of two large sides can overflow.
-std::int64_t canvas_pixels(int w, int h) {
-  const bool sides_fit = w >= 1 && h >= 1 && w <= Image::max_side && h <= Image::max_side;
-  return sides_fit ? std::int64_t{w} * h : 0;
-}
-
-} // namespace
-
 Protownd::Protownd(int argc, char** argv) : Host(argc, argv) {
-  const std::int64_t pixels = canvas_pixels(graphic::width, graphic::height);
-  if (pixels <= 0 || pixels >= max_canvas_pixels)
-    throw ryx::Error("canvas bad size: " + std::to_string(pixels));
+  if (!graphic::canvas_size_fits(graphic::width, graphic::height))
+    throw ryx::Error("canvas bad size: " +
+                     std::to_string(graphic::canvas_pixels(graphic::width, graphic::height)));
   graphic::canvas = std::make_unique<Image>(graphic::width, graphic::height, 0);
   canvas_w = graphic::canvas->w;
   canvas_h = graphic::canvas->h;

@@ -5,9 +5,6 @@
 #include "port/host/host.hpp"
 #include "port/ogl3/viewport.hpp"
 
-// The canvas may have fewer pixels than this.
-inline constexpr std::int64_t max_canvas_pixels = 1024 * 720;
-
 class Protownd : public Host {
 public:
   // Creates graphic::canvas at the configured size. Throws ryx::Error for a bad size.

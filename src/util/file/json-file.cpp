@@ -30,10 +30,21 @@ void write_text(cr<Str> path, cr<Str> text, cr<Str> failure) {
 } // namespace
 
 json parse_json(std::string_view text, cr<Str> source) {
+  const auto failure = [&](cr<Str> reason) {
+    return ryx::Error("error while parsing JSON data from " + source + ":\n  " + reason);
+  };
+  // Copying, flattening and saving a document recurse, so its depth is bounded here.
+  const auto refuse_deep = [&](int depth, json::parse_event_t event, cr<json>) {
+    const bool opens = event == json::parse_event_t::object_start ||
+                       event == json::parse_event_t::array_start;
+    if (opens && depth >= max_json_depth)
+      throw failure("nested deeper than " + std::to_string(max_json_depth) + " levels");
+    return true;
+  };
   try {
-    return json::parse(text);
-  } catch (const json::parse_error& error) {
-    throw ryx::Error("error while parsing JSON data from " + source + ":\n  " + error.what());
+    return json::parse(text, refuse_deep);
+  } catch (const json::exception& error) {
+    throw failure(error.what());
   }
 }
 

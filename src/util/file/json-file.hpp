@@ -8,7 +8,11 @@
 
 using json = nlohmann::json;
 
+// Arrays and objects may hold each other this many levels deep.
+inline constexpr int max_json_depth = 256;
+
 // `source` names the text in the ryx::Error that a parse error becomes.
+// Any failure of the JSON library, a number too large for a double among them, throws ryx::Error.
 json parse_json(std::string_view text, cr<Str> source);
 
 // A failed load throws ryx::Error and leaves both `dst` and the file as they were.

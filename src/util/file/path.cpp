@@ -8,6 +8,14 @@ Str with_forward_slashes(Str path) {
   return path;
 }
 
+bool leads_outside(cr<Str> name, int levels_up) {
+  const auto path = std::filesystem::path(with_forward_slashes(name)).lexically_normal();
+  if (path.is_absolute())
+    return true;
+  // A normal path holds ".." only at its start.
+  return std::ranges::count(path, std::filesystem::path("..")) > levels_up;
+}
+
 Str get_file_stem(cr<Str> path) { return std::filesystem::path(with_forward_slashes(path)).stem(); }
 
 Strs files_in_dir(cr<Str> path) {

@@ -5,6 +5,10 @@
 
 Str with_forward_slashes(Str path);
 
+// Whether a relative name, once "." and ".." are resolved, climbs more than `levels_up` folders
+// above where it starts, or is absolute.
+bool leads_outside(cr<Str> name, int levels_up = 0);
+
 // The last component without its extension: "a/b.png" gives "b".
 Str get_file_stem(cr<Str> path);
 

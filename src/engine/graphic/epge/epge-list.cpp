@@ -1,11 +1,14 @@
 #include "engine/graphic/epge/epge-list.hpp"
 
 #include <nlohmann/json.hpp>
+#include <charconv>
+#include <climits>
 #include <optional>
 
 #include "engine/graphic/epge/registry.hpp"
 #include "engine/locale.hpp"
 #include "util/cleanup-guard.hpp"
+#include "util/file/json-number.hpp"
 #include "util/log.hpp"
 #include "util/text.hpp"
 
@@ -41,12 +44,18 @@ std::optional<T> member(cr<json> object, cr<Str> key, T fallback, cr<Str> where)
   cr<json> node = child(object, key);
   if (node.is_null())
     return fallback;
-  const bool fits = std::is_same_v<T, Str> ? node.is_string() : node.is_number();
-  if (!fits) {
-    warn_wrong_type(where + "." + key, node);
-    return {};
+  if constexpr (std::is_same_v<T, Str>) {
+    if (node.is_string())
+      return node.get<Str>();
+  } else if (node.is_number()) {
+    const auto number = checked_number<T>(node);
+    if (!number)
+      ryx::log_warning() << "load_epges: " << in_quotes(where + "." + key) << " = " << node.dump()
+                         << " is out of range, skipped";
+    return number;
   }
-  return node.get<T>();
+  warn_wrong_type(where + "." + key, node);
+  return {};
 }
 
 // The entry's object, or null when it is blank or not an object.
@@ -59,6 +68,22 @@ const json* entry_of(cr<json> parent, cr<Str> key, cr<Str> where) {
     return nullptr;
   }
   return &entry;
+}
+
+// One past the highest n of the node's "EPGE_n" members: no count beyond it can find an effect.
+int entries_named_below(cr<json> node) {
+  int end = 0;
+  for (const auto& [key, value] : node.items()) {
+    constexpr std::string_view prefix = "EPGE_";
+    if (!key.starts_with(prefix))
+      continue;
+    int index = 0;
+    const char* last = key.data() + key.size();
+    const auto [stop, error] = std::from_chars(key.data() + prefix.size(), last, index);
+    if (error == std::errc{} && stop == last && index >= 0 && index < INT_MAX)
+      end = std::max(end, index + 1);
+  }
+  return end;
 }
 
 void load_param(epge::Param& param, cr<json> entry, cr<Str> where, cr<Str> effect) {
@@ -114,10 +139,11 @@ void load_epges(cr<json> node) {
   const auto count = member<int>(node, "epge_count", 0, "graphic.epge");
   if (!count || *count <= 0)
     return;
+  const int entries = std::min(*count, entries_named_below(node));
 
   // Some effects ask the locale for their texts, and the first load comes before the locale.
   const Cleanup_guard mute([] { mute_locale_errors = true; }, [] { mute_locale_errors = false; });
-  for (int i = 0; i < *count; ++i) {
+  for (int i = 0; i < entries; ++i) {
     const Str key = "EPGE_" + std::to_string(i);
     if (const json* entry = entry_of(node, key, "graphic.epge." + key))
       load_effect(*entry, "graphic.epge." + key);
