@@ -17,7 +17,12 @@ Str chosen_locale_file(cr<Str> name) {
   if (!name.empty())
     return name;
   if (ryx::config.is_object() && ryx::config.contains("path")) {
-    const Str configured = ryx::config.at("path").value("locale", ryx::default_locale_path);
+    Str configured;
+    try {
+      configured = ryx::config.at("path").value("locale", ryx::default_locale_path);
+    } catch (const json::exception& error) {
+      throw ryx::config_value_error("path.locale", error.what());
+    }
     if (!configured.empty())
       return configured;
   }

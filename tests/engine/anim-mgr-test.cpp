@@ -8,6 +8,7 @@
 #include "engine/graphic/animation/derived-sprite.hpp"
 #include "engine/graphic/sprite/sprite-store.hpp"
 #include "support/checks.hpp"
+#include "support/bad-inputs.hpp"
 #include "support/game-dir.hpp"
 #include "support/log-capture.hpp"
 
@@ -93,7 +94,7 @@ TEST_F(Anim_mgr_test, a_missing_or_broken_file_throws) {
   dir.write(anim_file, "{\"animations\": ");
   EXPECT_THROW(anims().find_anim("a"), ryx::Error);
   write_anims({{"bad", {{"frames", {{"1", {{"ccf", "mean"}}}}}}}});
-  EXPECT_THROW(anims().find_anim("bad"), std::out_of_range);
+  EXPECT_THAT(error_of([] { anims().find_anim("bad"); }), EndsWith(": unordered_map::at"));
 }
 
 TEST_F(Anim_mgr_test, registering_again_replaces_and_old_holders_keep_theirs) {
@@ -114,7 +115,8 @@ TEST_F(Anim_mgr_test, registering_again_replaces_and_old_holders_keep_theirs) {
 TEST_F(Anim_mgr_test, read_anims_registers_every_animation_of_a_document) {
   Log_capture log;
   read_anims(
-      {{"animations", {{"b", json::object()}, {"a", {{"frames", {{"1", json::object()}}}}}}}});
+      {{"animations", {{"b", json::object()}, {"a", {{"frames", {{"1", json::object()}}}}}}}},
+      "test");
   EXPECT_TRUE(
       has_in_order(log.text(), {"read all anims...", "add_anim: \"a\"", "add_anim: \"b\""}));
   std::filesystem::remove(dir.path(anim_file));
@@ -125,7 +127,7 @@ TEST_F(Anim_mgr_test, read_anims_registers_every_animation_of_a_document) {
 TEST_F(Anim_mgr_test, without_a_manager_the_free_functions_throw) {
   ryx::anim_mgr.reset();
   const Str expected = "no animation manager: call reset_anim_mgr first";
-  EXPECT_EQ(error_of([] { read_anims({{"animations", json::object()}}); }), expected);
+  EXPECT_EQ(error_of([] { read_anims({{"animations", json::object()}}, "test"); }), expected);
   EXPECT_EQ(error_of([] { make_contour_anim("a", "a.light_mask"); }), expected);
 }
 
@@ -231,6 +233,45 @@ TEST_F(Contour_anim_test, an_animation_the_file_lacks_gives_an_empty_contour) {
   EXPECT_TRUE(contour->frames.empty());
   EXPECT_FALSE(contour->hitbox);
   EXPECT_EQ(error_of([] { make_contour_anim("ship", ""); }), "name is empty");
+}
+
+} // namespace
+
+namespace {
+
+// Direction counts that once asked for gigabytes or minutes of rotations, numbers no float holds
+// and bad types: each fails at once, naming the animation and the file.
+TEST_F(Anim_mgr_test, bad_descriptions_fail_naming_the_animation_and_the_file) {
+  std::vector<std::pair<Str, Str>> cases; // file text, reason
+  for (cr<Str> name : bad_inputs_in("anim"))
+    cases.emplace_back(bad_input_text(name), "\"directions\": ");
+  const auto frame = [](cr<json> frame) {
+    return json{{"animations", {{"a", {{"frames", {{"1", frame}}}}}}}}.dump();
+  };
+  cases.emplace_back(frame({{"directions", 361}}), "\"directions\": 361 is more than 360");
+  cases.emplace_back(frame({{"duration", 1e300}}), "\"duration\" 1e+300 is out of range");
+  cases.emplace_back(frame({{"rotate offset", {1, -1e300}}}), "coordinate -1e+300 is out of range");
+  cases.emplace_back(frame({{"duration", "1"}}), "type must be number, but is string");
+  cases.emplace_back(frame({{"ccf", "most"}}), "unordered_map::at");
+  cases.emplace_back(frame({{"sprite offset", {1}}}), "array index 1 is out of range");
+  for (const auto& [text, reason] : cases) {
+    dir.write(anim_file, text);
+    const json document = json::parse(text);
+    const Str name = document["animations"].begin().key();
+    reset_anim_mgr();
+    const auto load = [&] { // the manager has no animation of an empty name to look up
+      if (name.empty())
+        read_anims(document, "resource \"scripts/gameplay/animation.json\"");
+      else
+        anims().find_anim(name);
+    };
+    EXPECT_TRUE(has_in_order(error_of(load),
+                             {"animation \"" + name + "\" of resource \"scripts/gameplay/animation.json\": ",
+                              reason}))
+        << text;
+  }
+  dir.write(anim_file, frame({{"directions", 360}}));
+  EXPECT_EQ(anims().find_anim("a")->frames[0]->directions, 360u);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/config-document.hpp"
+#include "support/bad-inputs.hpp"
 #include "support/checks.hpp"
 #include "support/game-dir.hpp"
 #include "support/log-capture.hpp"
@@ -131,7 +132,8 @@ TEST_F(Locale_test, an_empty_name_takes_the_configured_path_or_the_default) {
   }
   for (const Str config : {R"({"path": 5})", R"({"path": {"locale": 5}})"}) {
     ryx::config = json::parse(config);
-    EXPECT_THROW(load_locale(""), json::type_error) << config;
+    EXPECT_THAT(error_of([] { load_locale(""); }), HasSubstr("config.json\" at \"path.locale\": "))
+        << config;
   }
 }
 
@@ -153,6 +155,18 @@ TEST_F(Locale_test, a_value_that_is_no_text_leaves_an_empty_store) {
               "unknown error while parsing locale-JSON (locales/bad.json)");
     ASSERT_NE(ryx::store_locale, nullptr);
     EXPECT_EQ(get_locale_str_with_check("lang"), std::nullopt) << text;
+  }
+}
+
+TEST_F(Locale_test, files_that_once_broke_the_loader_fail_naming_themselves) {
+  const std::pair<Str, Str> cases[]{
+      {"locale/number-overflow-escapes.json", "number overflow"},
+      {"locale/stack-overflow-flatten-deep.json", "nested deeper than 256 levels"},
+  };
+  for (const auto& [name, reason] : cases) {
+    write("locales/bad.json", bad_input_text(name));
+    EXPECT_TRUE(has_in_order(error_of([] { load_locale("locales/bad.json"); }),
+                             {"error while parsing JSON data from \"locales/bad.json\"", reason}));
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/graphic/image/bitmap.hpp"
 #include "engine/graphic/image/blend.hpp"
+#include "support/bad-inputs.hpp"
 #include "support/checks.hpp"
 #include "support/game-dir.hpp"
 #include "support/log-capture.hpp"
@@ -93,7 +94,33 @@ TEST_F(Microfont_test, glyphs_that_the_grid_leaves_empty_draw_nothing_but_a_warn
 
 TEST_F(Microfont_test, a_grid_of_more_than_128_cells_makes_no_font) {
   const Str description = write_font({16, 9}, {});
-  EXPECT_THROW(Microfont_mono{description}, std::out_of_range);
+  EXPECT_EQ(error_of([&] { Microfont_mono{description}; }),
+            "microfont \"" + description + "\": a grid of 144 cells is more than 128");
+}
+
+// Metrics that once overflowed while drawing or measuring, or did not fit an int at all.
+TEST_F(Microfont_test, metrics_beyond_their_bounds_make_no_font) {
+  const std::pair<Str, Str> cases[]{
+      {"microfont/ub-float-to-int-glyph-w.json", "\"w\" 1e+300 is not in 1..256"},
+      {"microfont/ub-signed-overflow-draw.json", "\"space_w\" 2147483647 is not in -256..256"},
+      {"microfont/ub-signed-overflow-grid.json", "\"w\" 2147483000 is not in 1..256"},
+      {"microfont/ub-signed-overflow-text-height.json",
+       "\"space_h\" -82162206775891 is not in -256..256"},
+  };
+  for (const auto& [name, reason] : cases) {
+    dir.write("resources/fonts/bad.json", bad_input_text(name));
+    EXPECT_EQ(error_of([] { Microfont_mono{"fonts/bad.json"}; }),
+              "microfont \"fonts/bad.json\": " + reason);
+  }
+  json description = json::parse(bad_input_text("microfont/ub-signed-overflow-draw.json"));
+  description["glyph"]["space_w"] = 256;
+  description["glyph"]["space_h"] = -256;
+  dir.write("resources/fonts/edge.json", description.dump());
+  const Microfont_mono font("fonts/edge.json");
+  EXPECT_EQ(font.text_width(utf32(10, U'A')), 10 * 261);
+  EXPECT_EQ(font.text_height(utf32(3, U'\n')), 4 * -256 * 9);
+  Image canvas(64, 64, Pal8::black);
+  font.draw(canvas, {0, 0}, utf32(7999, U'A') + U"\n\n", blend_past);
 }
 
 TEST_F(Microfont_test, a_missing_or_broken_description_or_sheet_makes_no_font) {
@@ -112,7 +139,8 @@ TEST_F(Microfont_test, a_missing_or_broken_description_or_sheet_makes_no_font) {
   EXPECT_THAT(error_of([] { Microfont_mono("fonts/junk.json"); }),
               StartsWith("_data_to_image: image data is not decoded"));
   EXPECT_THAT(error_of([] { Microfont_mono("fonts/none.json"); }), Not(IsEmpty()));
-  EXPECT_THROW(Microfont_mono("fonts/no-grid.json"), std::exception);
+  EXPECT_TRUE(has_in_order(error_of([] { Microfont_mono("fonts/no-grid.json"); }),
+                           {"microfont \"fonts/no-grid.json\": ", "key 'grid' not found"}));
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include "engine/window/window-settings.hpp"
 #include "game/util/game-settings.hpp"
 #include "game/util/nickname.hpp"
+#include "util/error.hpp"
 #include "util/file/json-number.hpp"
 #include "util/file/path.hpp"
 #include "util/log.hpp"
@@ -57,8 +58,7 @@ struct Node {
 };
 
 [[noreturn]] void fail_at(cr<Str> key, cr<Str> reason) {
-  throw ryx::Error("bad value in " + in_quotes(config_path()) + " at " + in_quotes(key) + ": " +
-                   reason);
+  throw ryx::config_value_error(key, reason);
 }
 
 const json* member_of(cr<Node> node, Cstr key) {
@@ -80,8 +80,8 @@ std::optional<T> checked_at(cr<json> value, cr<Str> key) {
   std::optional<T> number;
   try {
     number = checked_number<T>(value);
-  } catch (const ryx::Error& error) {
-    fail_at(key, error.message());
+  } catch (const json::exception& error) {
+    fail_at(key, error.what());
   }
   if (!number)
     ryx::log_warning() << "config: " << in_quotes(key) << " = " << value.dump()

@@ -9,17 +9,17 @@
 #include <optional>
 #include <utility>
 
-#include "util/error.hpp"
 #include "util/file/json-file.hpp"
 
 // The number as T when it is finite and T can hold it (a float becomes an integer by dropping its
-// fraction); nothing when it does not fit. A value that is not a number throws ryx::Error
-// "type must be number, but is <type>".
+// fraction); nothing when it does not fit. A value that is not a number, a boolean among them,
+// throws the library's type error "type must be number, but is <type>".
 template <class T>
   requires std::is_arithmetic_v<T> && (!std::same_as<T, bool>)
 std::optional<T> checked_number(cr<json> value) {
   if (!value.is_number())
-    throw ryx::Error(Str("type must be number, but is ") + value.type_name());
+    throw json::type_error::create(302, Str("type must be number, but is ") + value.type_name(),
+                                   &value);
   if (value.is_number_integer()) {
     if (value.is_number_unsigned()) {
       const auto number = value.get<std::uint64_t>();

@@ -45,7 +45,8 @@ const Shared<Anim>& Anim_mgr::find_anim(cr<Str> name) {
     return found->second;
   ryx::log_debug() << "анимация " << in_quotes(name) << " не загружена.\nзагрузка "
                    << in_quotes(name);
-  add_anim(name, read_anim(anim_node(load_json_from_res(anim_file), name)));
+  add_anim(name, read_anim(anim_node(load_json_from_res(anim_file), name), name,
+                           "resource " + in_quotes(anim_file)));
   return _impl->anims.at(name);
 }
 

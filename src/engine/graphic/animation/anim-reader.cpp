@@ -7,7 +7,9 @@
 #include "engine/graphic/animation/anim-mgr.hpp"
 #include "engine/graphic/sprite/sprite-store.hpp"
 #include "util/error.hpp"
+#include "util/file/json-number.hpp"
 #include "util/file/path.hpp"
+#include "util/text.hpp"
 
 namespace {
 
@@ -16,11 +18,17 @@ auto object_values(cr<json> node) {
   return node.get_ref<cr<json::object_t>>() | std::views::values;
 }
 
+real read_real(cr<json> value, Cstr what) {
+  if (const auto number = checked_number<real>(value))
+    return *number;
+  throw ryx::Error(Str(what) + " " + value.dump() + " is out of range");
+}
+
 // [x, y, ...]; an empty or missing array gives (0, 0), a single number throws.
 Vec read_vec(cr<json> value) {
   if (value.empty())
     return {};
-  return {value.at(0).get<real>(), value.at(1).get<real>()};
+  return {read_real(value.at(0), "coordinate"), read_real(value.at(1), "coordinate")};
 }
 
 Vec read_vec(cr<json> node, Cstr key) {
@@ -48,15 +56,19 @@ Color_get_pattern read_cgp(cr<json> node) {
 }
 
 std::uint64_t read_directions(cr<json> node) {
-  const auto count = node.value("directions", std::int64_t{0});
-  if (count < 0)
-    throw ryx::Error("negative \"directions\": " + std::to_string(count));
-  return static_cast<std::uint64_t>(count);
+  const json value = node.value("directions", json(0));
+  const auto count = checked_number<std::int64_t>(value);
+  if (count && *count < 0)
+    throw ryx::Error("negative \"directions\": " + std::to_string(*count));
+  if (!count || *count > max_frame_directions)
+    throw ryx::Error("\"directions\": " + value.dump() + " is more than " +
+                     std::to_string(max_frame_directions));
+  return static_cast<std::uint64_t>(*count);
 }
 
 Shared<Frame> read_frame(cr<json> node) {
   auto frame = std::make_shared<Frame>();
-  frame->duration = node.value("duration", real{0});
+  frame->duration = read_real(node.value("duration", json(0)), "\"duration\"");
   frame->directions = read_directions(node);
   frame->ccf = read_ccf(node);
   frame->cgp = read_cgp(node);
@@ -97,9 +109,21 @@ Shared<Anim> read_anim(cr<json> node) {
   return anim;
 }
 
-void read_anims(cr<json> document) {
+Shared<Anim> read_anim(cr<json> node, cr<Str> name, cr<Str> source) {
+  try {
+    return read_anim(node);
+  } catch (const json::exception& error) {
+    throw ryx::Error("animation " + in_quotes(name) + " of " + source + ": " + error.what());
+  } catch (const std::out_of_range& error) {
+    throw ryx::Error("animation " + in_quotes(name) + " of " + source + ": " + error.what());
+  } catch (const ryx::Error& error) {
+    throw ryx::Error("animation " + in_quotes(name) + " of " + source + ": " + error.message());
+  }
+}
+
+void read_anims(cr<json> document, cr<Str> source) {
   ryx::log_debug() << "read all anims...";
   Anim_mgr& manager = current_anim_mgr();
   for (const auto& [name, node] : document.at("animations").get_ref<cr<json::object_t>>())
-    manager.add_anim(name, read_anim(node));
+    manager.add_anim(name, read_anim(node, name, source));
 }

@@ -1,8 +1,10 @@
 #include "engine/graphic/font/font-base.hpp"
 
 #include <algorithm>
+#include <climits>
 
 int Font_base::text_height(cr<utf32> text) const {
-  const auto lines = static_cast<int>(std::ranges::count(text, U'\n')) + 1;
-  return lines * space_h * h;
+  // Wide enough for any metrics; the result is clamped to what an int holds.
+  const double height = double(std::ranges::count(text, U'\n') + 1) * space_h * h;
+  return int(std::clamp<double>(height, INT_MIN, INT_MAX));
 }

@@ -13,9 +13,10 @@ class Microfont_mono : public Font_base {
 public:
   static constexpr std::size_t glyph_count = 128;
   static constexpr std::size_t max_drawn = 7999;
+  static constexpr int max_metric = 256; // pixels, the largest glyph side, gap and grid space
 
-  // Reads the description from the resources. Throws ryx::Error, the JSON reader's errors,
-  // and std::out_of_range for a grid of more than 128 cells.
+  // Reads the description from the resources. Throws ryx::Error naming it for a missing or badly
+  // typed key, a metric out of its bounds or a grid of more than 128 cells.
   explicit Microfont_mono(cr<Str> description);
 
   int text_width(cr<utf32> text) const override;
