@@ -3,6 +3,7 @@
 #include "engine/graphic/font/microfont-mono.hpp"
 #include "engine/graphic/font/unifont-mono.hpp"
 #include "engine/resources.hpp"
+#include "util/error.hpp"
 #include "util/log.hpp"
 
 namespace {
@@ -17,6 +18,12 @@ void init_unifont(Unique<Font_base>& handle, Unique<Unifont> font, cr<File> file
 }
 
 } // namespace
+
+cr<Font_base> loaded_font(cr<Unique<Font_base>> handle) {
+  if (!handle)
+    throw ryx::Error("empty font");
+  return *handle;
+}
 
 void make_unifont(Unique<Font_base>& handle, cr<File> file, int height) {
   init_unifont(handle, std::make_unique<Unifont>(), file, height);

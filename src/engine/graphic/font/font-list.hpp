@@ -20,6 +20,9 @@ inline Unique<Font_base> microfont_upcase; // small letters drawn as capitals
 
 } // namespace graphic
 
+// The font behind the handle; ryx::Error "empty font" when it is not made.
+cr<Font_base> loaded_font(cr<Unique<Font_base>> handle);
+
 // (Re)makes all five; a failure propagates and keeps the fonts made before it.
 void load_fonts();
 
