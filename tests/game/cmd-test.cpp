@@ -1,5 +1,7 @@
 #include "game/util/cmd/cmd.hpp"
 
+#include "game/util/cmd/cmd-maker.hpp"
+
 #include "game/util/message.hpp"
 #include "support/checks.hpp"
 #include "support/log-capture.hpp"
@@ -197,8 +199,74 @@ TEST_F(Cmd_test, completion_offers_the_names_that_begin_with_the_first_word) {
   EXPECT_EQ(cmd.command_names(), all);
 }
 
+TEST_F(Cmd_test, a_line_nested_too_deeply_fails_once_and_every_enclosing_line_stops) {
+  int runs = 0;
+  add("branch", [&](cr<Strs>) {
+    ++runs;
+    cmd.exec("branch");
+    cmd.exec("branch");
+  });
+  const Log_capture log;
+  cmd.exec("branch");
+  EXPECT_EQ(runs, Cmd::max_depth);
+  ASSERT_EQ(screen().size(), 1u);
+  EXPECT_EQ(utf32_to_8(screen()[0]).find("error while execute command \"branch\":\nin "), 0u);
+  EXPECT_THAT(utf32_to_8(screen()[0]), EndsWith(": команды вложены глубже 32 уровней"));
+  EXPECT_EQ(log.count("Error   | "), 1);
+  EXPECT_EQ(cmd.last_line, "branch");
+
+  runs = 0;
+  add("deep", [&](cr<Strs> args) {
+    ++runs;
+    if (const int left = std::stoi(args[1]); left > 0)
+      cmd.exec("deep " + std::to_string(left - 1));
+  });
+  cmd.exec("deep 31");
+  EXPECT_EQ(runs, 32);
+  EXPECT_EQ(screen().size(), 1u); // 32 levels are allowed
+}
+
+TEST_F(Cmd_test, a_line_abort_at_the_outermost_line_is_an_ordinary_report) {
+  add("abort_line", [](cr<Strs>) { throw Cmd::Line_abort("stop"); });
+  cmd.exec("abort_line");
+  cmd.exec("help");
+  ASSERT_EQ(screen().size(), 1u);
+  EXPECT_THAT(utf32_to_8(screen()[0]), EndsWith(": stop"));
+  EXPECT_EQ(calls.size(), 1u);
+}
+
+TEST_F(Cmd_test, a_data_built_command_runs_its_functions) {
+  std::vector<Strs> runs;
+  cmd.commands.push_back(std::make_unique<Cmd_maker>(
+      cmd, "made", "made help",
+      [&](Cmd_maker& self, Cmd& processor, cr<Strs> args) {
+        EXPECT_EQ(self.name(), "made");
+        EXPECT_EQ(&processor, &cmd);
+        runs.push_back(args);
+      },
+      [](Cmd_maker& self, Cmd&, cr<Strs> words) {
+        return Strs{self.description() + ' ' + std::to_string(words.size())};
+      }));
+  cmd.exec("made a");
+  EXPECT_EQ(runs, (std::vector<Strs>{{"made", "a"}}));
+  EXPECT_EQ(cmd.command_matches("made x y"), Strs{"made help 3"});
+}
+
+TEST_F(Cmd_test, a_data_built_command_without_functions_does_nothing) {
+  cmd.commands.push_back(std::make_unique<Cmd_maker>(cmd, "nothing", "", Cmd_maker::Exec()));
+  cmd.commands.push_back(make_cmd(cmd, "null", "help of null", nullptr));
+  const Log_capture log;
+  cmd.exec("nothing at all");
+  cmd.exec("null");
+  EXPECT_EQ(log.text(), "");
+  EXPECT_TRUE(screen().empty());
+  EXPECT_EQ(cmd.find_command("null")->description(), "help of null");
+  EXPECT_EQ(cmd.command_matches("null"), Strs{"null "});
+  EXPECT_EQ(cmd.command_matches("n"), (Strs{"nest ", "nothing ", "null "}));
+}
+
 void add_registered_probes(Cmd& cmd) {
-  for (const Str name : {"zeta", "a_b", "#", "ab", "a"})
+  for (const Str name : {"zeta", "a_b", "!", "ab", "a"})
     cmd.commands.push_back(std::make_unique<Spy_command>(name, [](cr<Strs>) {}));
 }
 
@@ -207,11 +275,11 @@ TEST(Cmd, a_registered_family_joins_every_processor_built_later_sorted_by_name) 
   const auto probes_of = [](cr<Cmd> cmd) {
     Strs probes;
     for (cr<Str> name : cmd.command_names())
-      if (std::ranges::count(Strs{"zeta", "a_b", "#", "ab", "a"}, name))
+      if (std::ranges::count(Strs{"zeta", "a_b", "!", "ab", "a"}, name))
         probes.push_back(name);
     return probes;
   };
-  const Strs sorted{"#", "a", "a_b", "ab", "zeta"};
+  const Strs sorted{"!", "a", "a_b", "ab", "zeta"};
   EXPECT_EQ(probes_of(Cmd()), sorted);
   EXPECT_EQ(probes_of(ryx::cmd()), sorted);
   EXPECT_EQ(&ryx::cmd(), &ryx::cmd());

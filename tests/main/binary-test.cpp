@@ -100,6 +100,16 @@ TEST_F(Binary_test, runs_until_its_window_is_closed_and_exits_0) {
                                  "stop logging at "}));
 }
 
+TEST_F(Binary_test, a_start_script_ending_in_exit_ends_the_game_with_0) {
+  dir.write("build/start.txt", "print scripted\nexit\n");
+  write_config(R"({"first_start": false, "debug": {"start_script": "../start.txt"}})");
+  spawn();
+  EXPECT_EQ(exit_status(60s), 0) << dir.read("stderr.txt");
+  EXPECT_TRUE(has_in_order(dir.read("build/log.txt"),
+                           {"загрузка завершена", ": scripted \n",
+                            "вызов программного выхода из игры...", "Корректное завершение R.Y.X"}));
+}
+
 TEST_F(Binary_test, an_archive_without_sounds_exits_1_with_the_reason) {
   write_archive_without_sounds();
   spawn();

@@ -6,6 +6,7 @@
 #include "util/error.hpp"
 #include "util/math/rect.hpp"
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::EndsWith;
 using testing::HasSubstr;

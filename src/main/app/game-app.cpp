@@ -18,6 +18,7 @@
 #include "engine/window/window-settings.hpp"
 #include "game/scene/scene-boot.hpp"
 #include "game/scene/scene-msgbox-enter.hpp"
+#include "game/util/cmd/cmd-script.hpp"
 #include "game/util/config.hpp"
 #include "game/util/game-settings.hpp"
 #include "game/util/message.hpp"
@@ -53,6 +54,8 @@ Game_app::Game_app(int argc, char** argv) : Port_glfw(argc, argv) {
   load_sounds();
   ryx::message_mgr = std::make_unique<Message_mgr>();
   init_scenes();
+  if (!ryx::start_script.empty())
+    add_script_task(ryx::cmd(), ryx::start_script);
   ryx::first_start = false;
   graphic::canvas->fill(Pal8(0));
   ryx::log_info() << "загрузка завершена";

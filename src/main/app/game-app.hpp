@@ -7,7 +7,8 @@
 
 class Game_app : public Port_glfw {
 public:
-  // Loads the resources, locale, fonts, configuration and sounds and queues the first scenes.
+  // Loads the resources, locale, fonts, configuration and sounds, queues the first scenes and
+  // starts the start-up script.
   Game_app(int argc, char** argv);
   // Releases the scenes while the window and the settings still exist.
   ~Game_app() override;

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "game/util/message.hpp"
-#include "util/error.hpp"
+#include "util/cleanup-guard.hpp"
 #include "util/log.hpp"
 #include "util/text.hpp"
 #include "util/unicode.hpp"
@@ -49,24 +49,33 @@ void Cmd::exec(cr<Str> received) {
   if (received.empty())
     return;
   const Str line = received; // a nested exec may change what the argument refers to
-  const Strs words = split_words(line);
+  const Cleanup_guard nesting([this] { ++_depth; }, [this] { --_depth; });
+  bool unwinding = false;
   try {
+    if (_depth > max_depth)
+      throw Line_abort(fmt::format("команды вложены глубже {} уровней", max_depth));
+    const Strs words = split_words(line);
     if (words.empty())
       throw std::invalid_argument("a line of spaces names no command");
     Command* command = find_command(words[0]);
     if (!command)
       throw ryx::Error("not finded command " + in_quotes(line));
     command->exec(words);
+  } catch (const Unwinding&) {
+    unwinding = true;
   } catch (const ryx::Error& error) {
-    report_failure("error while execute command " + in_quotes(line) + ":\n" + error.what());
+    print_escaping("error while execute command " + in_quotes(line) + ":\n" + error.what(), true);
+    unwinding = dynamic_cast<const Line_abort*>(&error) != nullptr;
   } catch (...) {
-    report_failure("undefined error while execute command " + in_quotes(line));
+    print_escaping("undefined error while execute command " + in_quotes(line), true);
   }
   last_line = line;
+  if (unwinding && _depth > 1)
+    throw Unwinding{};
 }
 
-void Cmd::report_failure(cr<Str> text) {
-  print_to_console(text, true);
+void Cmd::print_escaping(cr<Str> text, bool is_error) {
+  print_to_console(text, is_error);
   try {
     print_to_screen(text);
   } catch (const ryx::Error&) {
@@ -142,6 +151,13 @@ Strs Cmd::split_words(cr<Str> line) {
   if (!word.empty())
     words.push_back(std::move(word));
   return words;
+}
+
+Str Cmd::join_words(cr<Strs> words, std::size_t first) {
+  Str line;
+  for (std::size_t i = first; i < words.size(); ++i)
+    line += words[i] + ' ';
+  return line;
 }
 
 Cmd& ryx::cmd() {

@@ -3,10 +3,20 @@
 // Commands come in families that register themselves; the processor knows none of them.
 #pragma once
 
-#include "util/types.hpp"
+#include "util/error.hpp"
 
 class Cmd : Non_copyable {
 public:
+  // How many lines may run inside one another, counting the outermost.
+  static constexpr int max_depth = 32;
+
+  // A failure that ends the line around it too: it is reported once, where it is thrown, and
+  // every enclosing line stops without a report of its own.
+  class Line_abort : public ryx::Error {
+  public:
+    using ryx::Error::Error;
+  };
+
   class Command {
   public:
     virtual ~Command() = default;
@@ -35,7 +45,8 @@ public:
   // Runs every registered family, then sorts the commands by name.
   Cmd();
 
-  // Runs one line. Nothing escapes: failures are reported on the log and the screen.
+  // Runs one line. Nothing escapes the outermost line: failures are reported on the log and the
+  // screen. A line nested deeper than max_depth fails as a Line_abort.
   void exec(cr<Str> line);
 
   // The first command of exactly that name, case-sensitive; null when there is none.
@@ -48,12 +59,18 @@ public:
   void print_to_console(cr<Str> text, bool is_error) const;
   // Throws ryx::Error when the text is not UTF-8.
   void print_to_screen(cr<Str> text);
+  // Like print, at the error level when asked, and never throws: text that is not UTF-8 is
+  // shown with every byte outside ASCII as \xNN.
+  void print_escaping(cr<Str> text, bool is_error);
 
   // Words at spaces outside double quotes; the quotes themselves are dropped.
   static Strs split_words(cr<Str> line);
+  // The words from `first` on, each followed by one space: {"a", "b"} gives "a b ".
+  static Str join_words(cr<Strs> words, std::size_t first);
 
 private:
-  void report_failure(cr<Str> text);
+  struct Unwinding {}; // carries a Line_abort out to the outermost line
+  int _depth = 0;      // lines running inside one another now
 };
 
 namespace ryx {

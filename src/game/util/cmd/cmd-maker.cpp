@@ -1,0 +1,21 @@
+#include "game/util/cmd/cmd-maker.hpp"
+
+Cmd_maker::Cmd_maker(Cmd& cmd, cr<Str> name, cr<Str> description, Exec exec, Matches matches)
+    : _cmd(cmd), _name(name), _description(description), _exec(std::move(exec)),
+      _matches(std::move(matches)) {}
+
+void Cmd_maker::exec(cr<Strs> args) {
+  if (_exec)
+    _exec(*this, _cmd, args);
+}
+
+Strs Cmd_maker::matches(cr<Strs> words) {
+  return _matches ? _matches(*this, _cmd, words) : Strs{};
+}
+
+Unique<Cmd_maker> make_cmd(Cmd& cmd, Cstr name, Cstr description, Cmd_exec_fn exec,
+                           Cmd_maker::Matches matches) {
+  return std::make_unique<Cmd_maker>(cmd, name, description,
+                                     exec ? Cmd_maker::Exec(exec) : Cmd_maker::Exec(),
+                                     std::move(matches));
+}

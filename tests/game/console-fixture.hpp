@@ -1,0 +1,21 @@
+// A real command processor with every registered command, a message manager and the task list
+// stepped by hand, for the console's tests.
+#pragma once
+
+#include "game/util/cmd/cmd.hpp"
+#include "support/checks.hpp"
+
+class Console_test : public testing::Test {
+protected:
+  Cmd cmd;
+
+  Console_test();
+  ~Console_test() override;
+
+  // Runs the line and gives what it put on the screen, oldest first.
+  Strs run(cr<Str> line);
+  // One update step of the task list; gives what it put on the screen.
+  Strs step(Delta_time dt = 1.0 / 240);
+  // The screen messages, oldest first.
+  static Strs screen();
+};
