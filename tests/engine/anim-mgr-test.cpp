@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "anim-support.hpp"
+#include "support/anim-support.hpp"
 #include "engine/graphic/animation/anim-reader.hpp"
 #include "engine/graphic/animation/contour.hpp"
 #include "engine/graphic/animation/derived-sprite.hpp"

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "anim-support.hpp"
+#include "support/anim-support.hpp"
 #include "engine/graphic/animation/anim-reader.hpp"
 #include "engine/graphic/animation/derived-sprite.hpp"
 #include "engine/graphic/sprite/sprite-store.hpp"

@@ -82,9 +82,11 @@ const Color_table* pair_table_of(blend_pf bf) {
   return found == std::end(tables) ? nullptr : found->second;
 }
 
-// Table blends run inline, the others through the pointer.
+// Table blends and the plain paste run inline, the others through the pointer.
 void blend_in_by(Image& dst, cr<auto> src, Vec pos, blend_pf bf, int optional) {
-  if (const Color_table* table = pair_table_of(bf))
+  if (bf == blend_past)
+    blend_in(dst, src, pos, [](Pal8 in, Pal8) { return in; });
+  else if (const Color_table* table = pair_table_of(bf))
     blend_in(dst, src, pos, by_table(*table));
   else
     blend_in(dst, src, pos, [=](Pal8 in, Pal8 bg) { return bf(in, bg, optional); });

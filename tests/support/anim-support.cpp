@@ -1,4 +1,4 @@
-#include "anim-support.hpp"
+#include "support/anim-support.hpp"
 
 #include "engine/graphic/sprite/sprite-store.hpp"
 

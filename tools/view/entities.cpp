@@ -1,0 +1,22 @@
+// Shows entities at work, one mode at a time:
+//   flags              the 37 named status flags in the console's order, with their bits
+//   steps              where a two-frame animation goes under the end-of-animation flags
+//   sheet OUT.png      the game's animations as entities at eight headings with their hitboxes,
+//                      and bullet/enemy pairs whose outlines turn red where they collide
+#include <map>
+
+#include "devkit/tool.hpp"
+#include "entities/modes.hpp"
+#include "util/error.hpp"
+
+int main(int argc, char** argv) {
+  const std::map<Str, void (*)(cr<Strs>)> modes{
+      {"flags", view_entities::flags}, {"steps", view_entities::steps},
+      {"sheet", view_entities::sheet}};
+  return run_tool(argc, argv, "flags | steps | sheet OUT.png", 1, [&](cr<Strs> args) {
+    const auto mode = modes.find(args[0]);
+    if (mode == modes.end())
+      throw ryx::Error("unknown mode \"" + args[0] + "\"");
+    mode->second(Strs(args.begin() + 1, args.end()));
+  });
+}

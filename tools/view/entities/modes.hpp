@@ -1,0 +1,15 @@
+// The modes of view-entities; each takes the arguments after the mode's name.
+#pragma once
+
+#include "util/types.hpp"
+
+namespace view_entities {
+
+void flags(cr<Strs> args);
+void steps(cr<Strs> args);
+void sheet(cr<Strs> args);
+
+// Throws ryx::Error unless there are at least `count` arguments.
+void need_args(cr<Strs> args, std::size_t count, Cstr usage);
+
+} // namespace view_entities
