@@ -8,6 +8,7 @@
 #include "game/entity/scatter.hpp"
 #include "game/util/camera.hpp"
 #include "support/checks.hpp"
+#include "support/log-capture.hpp"
 #include "util/math/random.hpp"
 
 namespace {
@@ -195,10 +196,14 @@ TEST(Heat_distort, reads_negative_sizes_as_zero_and_needs_its_flags) {
   EXPECT_TRUE(heat.flags.repeat);
   EXPECT_TRUE(heat.flags.decrease_power);
   EXPECT_FALSE(heat.flags.random_radius);
+  Log_capture log;
   const Heat_distort big =
       Heat_distort::read(json::parse(R"({"radius": 1e300, "block_size": 7.9, "flags": {}})"));
-  EXPECT_EQ(big.radius, 2'147'483'647u);
+  EXPECT_EQ(big.radius, 0u);
   EXPECT_EQ(big.block_size, 7u);
+  EXPECT_THAT(log.text(), HasSubstr("\"radius\" = 1e+300 is out of range; the default is used"));
+  EXPECT_THROW(Heat_distort::read(json::parse(R"({"radius": "far", "flags": {}})")),
+               json::type_error);
 
   EXPECT_THROW(Heat_distort::read(json::parse(R"({"radius": 3})")), json::out_of_range);
   try {

@@ -4,21 +4,18 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "engine/graphic/util/far-points.hpp"
 #include "engine/graphic/util/insert.hpp"
+#include "game/entity/entity-json.hpp"
 #include "util/math/angle.hpp"
 #include "util/math/random.hpp"
 
 namespace {
 
-// A 32-bit count or size; negative and unusable numbers give 0.
+// A 32-bit count or size; a negative one gives 0.
 std::uint64_t read_size(cr<json> node, Cstr key) {
-  const double value = node.value(key, 0.0);
-  if (!(value > 0))
-    return 0;
-  return static_cast<std::uint64_t>(std::min(value, double{std::numeric_limits<std::int32_t>::max()}));
+  return static_cast<std::uint64_t>(std::max(number_or<std::int32_t>(node, key, 0), 0));
 }
 
 Vec unit_at(real degrees) {
@@ -30,12 +27,12 @@ Vec unit_at(real degrees) {
 
 Heat_distort Heat_distort::read(cr<json> node) {
   Heat_distort heat;
-  heat.max_duration = node.value("max_duration", real{0});
+  heat.max_duration = number_or<real>(node, "max_duration", 0);
   heat.duration = heat.max_duration;
   heat.radius = read_size(node, "radius");
   heat.block_size = read_size(node, "block_size");
   heat.block_count = read_size(node, "block_count");
-  heat.power = node.value("power", real{0});
+  heat.power = number_or<real>(node, "power", 0);
   cr<json> flags = node.at("flags");
   Flags& f = heat.flags;
   f.random_block_count = flags.value("random_block_count", false);

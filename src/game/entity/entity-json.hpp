@@ -1,0 +1,22 @@
+// Reading the numbers of entity descriptions: a number that its setting cannot hold counts as
+// missing, with a warning naming the key; a value of another JSON type throws the library's
+// type error.
+#pragma once
+
+#include "util/file/json-number.hpp"
+#include "util/log.hpp"
+#include "util/text.hpp"
+
+template <class T>
+T number_or(cr<json> node, Cstr key, T fallback) {
+  if (!node.is_object())
+    return node.value(key, fallback); // the library's error for what is no object
+  const auto found = node.find(key);
+  if (found == node.end())
+    return fallback;
+  if (const auto number = checked_number<T>(*found))
+    return *number;
+  ryx::log_warning() << in_quotes(key) << " = " << found->dump()
+                     << " is out of range; the default is used";
+  return fallback;
+}
