@@ -1,6 +1,9 @@
 #include "engine/graphic/sprite/sprite-io.hpp"
 
+#include <zlib.h>
+
 #include "engine/graphic/image/image-io.hpp"
+#include "support/bad-inputs.hpp"
 #include "support/checks.hpp"
 #include "support/log-capture.hpp"
 #include "support/pictures.hpp"
@@ -27,6 +30,35 @@ File png_file(cr<std::vector<std::vector<Rgba>>> rows, cr<Str> path = "sprites/t
 
 File blank_png(int w, int h, cr<Str> path) {
   return {encode_png(Bitmap(w, h, Bitmap::rgba)), path};
+}
+
+// The PNG with the last bytes of its image data dropped (the chunk length and CRC mended).
+Bytes cut_image_data(Bytes png, std::uint32_t dropped) {
+  const Bytes idat{'I', 'D', 'A', 'T'};
+  const auto type = std::ranges::search(png, idat).begin();
+  const auto length_at = type - 4;
+  std::uint32_t length = 0;
+  for (int i = 0; i < 4; ++i)
+    length = length << 8 | length_at[i];
+  const auto data_end = type + 4 + length;
+  png.erase(data_end - dropped, data_end);
+  length -= dropped;
+  for (int i = 0; i < 4; ++i)
+    length_at[i] = std::uint8_t(length >> (24 - 8 * i));
+  const auto crc = crc32(0, &*type, 4 + length);
+  for (int i = 0; i < 4; ++i)
+    type[4 + length + i] = std::uint8_t(crc >> (24 - 8 * i));
+  return png;
+}
+
+// A picture the decoder takes is whole: decoding it twice gives the same pixels.
+TEST(Image_decoding, a_whole_png_decodes_as_before) {
+  Bitmap bitmap(33, 7, Bitmap::rgb);
+  for (std::size_t i = 0; i < bitmap.bytes.size(); ++i)
+    bitmap.bytes[i] = std::uint8_t(i * 37);
+  const auto decoded = decode_bitmap(encode_png(bitmap), Bitmap::rgb);
+  ASSERT_TRUE(decoded);
+  EXPECT_EQ(decoded->bytes, bitmap.bytes);
 }
 
 Sprite decoded(File file) {
@@ -127,6 +159,22 @@ TEST(Image_decoding, bad_files_leave_the_image_untouched) {
       {{{}, "a.png"}, "_data_to_image: mem.empty"},
       {{{0x89, 'P', 'N', 'G'}, "b.png"}, "_data_to_image: image data is not decoded"},
       {blank_png(16385, 2, "c.png"), R"(image is too large (16385x2). File: "c.png")"},
+      {[] { // the header alone tells the size
+         Bytes png = encode_png(Bitmap(1, 1, Bitmap::rgb));
+         png[18] = 0x10, png[19] = 0x01; // width 4097
+         png[22] = 0x10, png[23] = 0x00; // height 4096
+         return File(png, "d.png");
+       }(),
+       R"(image is too large (4097x4096). File: "d.png")"},
+      {{bad_input("image/png-zlib-2gib-realloc"), "e.png"},
+       R"(not decoded. File: "e.png" (a chunk declares 1183581695 bytes beyond the end)"},
+      {{bad_input("sprite/png-uninitialised-pixels.png"), "f.png"},
+       R"(not decoded. File: "f.png" (image data does not inflate: invalid distance code))"},
+      {[] { // the stream ends before the last row
+         Bytes png = encode_png(Bitmap(64, 64, Bitmap::rgb));
+         return File(cut_image_data(png, 20), "g.png");
+       }(),
+       R"(not decoded. File: "g.png" (image data ends before its picture))"},
   };
   for (const auto& [file, error] : cases) {
     Image image = image_of({{5}});

@@ -1,6 +1,7 @@
 #include "util/file/archive.hpp"
 
 #include "devkit/zip-writer.hpp"
+#include "support/bad-inputs.hpp"
 #include "support/checks.hpp"
 #include "support/log-capture.hpp"
 #include "support/temp-dir.hpp"
@@ -163,6 +164,37 @@ TEST(Zip_error, names_the_codes_of_the_table) {
     EXPECT_EQ(error_of([&] { check_zip_error(code, "ctx"); }), message);
   for (const int code : {0, 1, 29})
     EXPECT_NO_THROW(check_zip_error(code, "ctx"));
+}
+
+} // namespace
+
+namespace {
+
+// Archives that declared gigabytes for a few bytes: refused before anything is allocated.
+TEST(Archive, refuses_entries_declaring_more_than_their_data_can_give) {
+  const std::tuple<Str, Str, Str> cases[]{
+      {"zip/declared-size-4gib-alloc.zip", "big.bin", "declares 4294967280 bytes, more than"},
+      {"zip/declared-size-zip64-length-error.zip", "", "declares 18446744073709551600 bytes"},
+      {"zip/zip-declared-size-alloc", "graphic/images/palettes/default.png", "declares "},
+  };
+  for (const auto& [fixture, entry, reason] : cases) {
+    const Archive archive(File(bad_input(fixture), fixture));
+    const Str name = entry.empty() ? archive.get_all_names(false).at(0) : entry;
+    EXPECT_TRUE(
+        has_in_order(error_of([&] { archive.get_file(name); }), {"Archive.get_file: ", reason}))
+        << fixture;
+  }
+}
+
+// Each listed name is found again, whatever separators it was stored with.
+TEST(Archive, finds_every_listed_name_and_ignores_case) {
+  const Archive archive(File(bad_input("zip/names-case-and-slashes.zip"), "names.zip"));
+  const Strs names = archive.get_all_names(false);
+  EXPECT_THAT(names, ElementsAre("A.txt", "a.txt", "dir/win.txt", "x//y.txt", "./dot.txt"));
+  for (cr<Str> name : names)
+    EXPECT_FALSE(archive.get_file(name).data.empty()) << name;
+  EXPECT_EQ(text_of(archive.get_file("a.TXT")), text_of(archive.get_file("A.txt")));
+  EXPECT_EQ(text_of(archive.get_file("DIR\\WIN.txt")), text_of(archive.get_file("dir/win.txt")));
 }
 
 } // namespace

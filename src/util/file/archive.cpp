@@ -1,5 +1,9 @@
 #include "util/file/archive.hpp"
 
+#include <zip.h>
+
+#include <algorithm>
+
 #include "util/error.hpp"
 #include "util/file/file-reader.hpp"
 #include "util/file/path.hpp"
@@ -13,12 +17,23 @@ Bytes read_from_disk(cr<Str> path) {
   return mem_from_file(path);
 }
 
-Str normalized(Str name) {
-  name = with_forward_slashes(std::move(name));
-  for (auto at = name.find("//"); at != Str::npos; at = name.find("//", at))
-    name.erase(at, 1);
-  delete_all(name, "./");
-  return name;
+// A damaged or hostile archive may declare any size: nothing is allocated for more than the
+// entry's compressed bytes can give.
+void check_declared_size(cr<Zip_entry> entry, cr<Str> name) {
+  // Deflate gives at most 1032 bytes from one; the rest is room for its block headers.
+  constexpr std::uint64_t deflate_ratio = 1032, deflate_slack = 1024;
+  const auto refuse = [&](cr<Str> reason) {
+    throw ryx::Error("Archive.get_file: " + in_quotes(name) + " declares " +
+                     std::to_string(entry.size) + " bytes, " + reason);
+  };
+  if (entry.size > max_archive_entry_size)
+    refuse("more than the limit of " + std::to_string(max_archive_entry_size));
+  if (entry.method == ZIP_CM_STORE && entry.size != entry.compressed_size)
+    refuse("but stores " + std::to_string(entry.compressed_size));
+  const std::uint64_t most_inflated =
+      std::min(entry.compressed_size, max_archive_entry_size) * deflate_ratio + deflate_slack;
+  if (entry.method == ZIP_CM_DEFLATE && entry.size > most_inflated)
+    refuse("more than its " + std::to_string(entry.compressed_size) + " deflated bytes can give");
 }
 
 } // namespace
@@ -36,7 +51,7 @@ Archive::Archive(File&& file) : Resource(file.path()), _bytes(std::move(file.dat
 }
 
 File Archive::get_file(Str name) const {
-  name = normalized(std::move(name));
+  name = normal_entry_name(std::move(name));
   ryx::log_debug() << "Archive.get_file:" << in_quotes(name);
 
   Zip_entry entry;
@@ -46,6 +61,7 @@ File Archive::get_file(Str name) const {
     ryx::log_warning() << "Archive.get_file: file " << in_quotes(name) << " is empty";
     return {};
   }
+  check_declared_size(entry, name);
   File file(Bytes(entry.size), name);
   check_zip_error(_reader.zip_entry_noallocread(entry, file.data),
                   "Archive.get_file: zip_entry_noallocread");

@@ -5,13 +5,17 @@
 #include "util/file/file.hpp"
 #include "util/file/zip-reader.hpp"
 
+// No entry is read that declares more bytes than this.
+inline constexpr std::uint64_t max_archive_entry_size = std::uint64_t{1} << 30;
+
 class Archive : public Resource {
 public:
   explicit Archive(cr<Str> path);
   explicit Archive(File&& file);
 
   // Case, doubled separators and "./" in the name do not matter.
-  // An entry without bytes gives a warning and a File without a path.
+  // An entry without bytes gives a warning and a File without a path. An entry whose declared
+  // size is beyond the limit or beyond what its compressed bytes can give throws.
   File get_file(Str name) const;
 
   // In the archive's own order.

@@ -6,6 +6,7 @@
 
 #include "util/error.hpp"
 #include "util/file/path.hpp"
+#include "util/text.hpp"
 
 void check_zip_error(int code, cr<Str> context) {
   // The text of code -1 comes first.
@@ -46,6 +47,25 @@ void check_zip_error(int code, cr<Str> context) {
   throw ryx::Error(context + ": " + (index < texts.size() ? texts[index] : ""));
 }
 
+namespace {
+
+Str ascii_lower(Str text) {
+  for (char& c : text)
+    if (c >= 'A' && c <= 'Z')
+      c = char(c - 'A' + 'a');
+  return text;
+}
+
+} // namespace
+
+Str normal_entry_name(Str name) {
+  name = with_forward_slashes(std::move(name));
+  for (auto at = name.find("//"); at != Str::npos; at = name.find("//", at))
+    name.erase(at, 1);
+  delete_all(name, "./");
+  return name;
+}
+
 Zip_reader::Zip_reader(std::span<const std::uint8_t> bytes) {
   if (bytes.empty()) // libzip would take no bytes for an empty archive
     return;
@@ -53,8 +73,13 @@ Zip_reader::Zip_reader(std::span<const std::uint8_t> bytes) {
   if (!source)
     return;
   _zip = zip_open_from_source(source, ZIP_RDONLY, nullptr);
-  if (!_zip)
+  if (!_zip) {
     zip_source_free(source);
+    return;
+  }
+  for (std::uint64_t index = entry_count(); index-- > 0;) // the first of equal names wins
+    if (const char* name = zip_get_name(_zip, index, 0))
+      _index_by_name[ascii_lower(normal_entry_name(name))] = index;
 }
 
 Zip_reader::~Zip_reader() {
@@ -67,15 +92,16 @@ std::uint64_t Zip_reader::entry_count() const { return zip_get_num_entries(_zip,
 Zip_code Zip_reader::zip_entry_open(cr<Str> name, Zip_entry& entry) const {
   if (name.empty())
     return zip_invalid_entry_name;
-  const zip_int64_t index = zip_name_locate(_zip, name.c_str(), ZIP_FL_NOCASE);
-  return index < 0 ? zip_entry_not_found : zip_entry_openbyindex(index, entry);
+  const auto found = _index_by_name.find(ascii_lower(normal_entry_name(name)));
+  return found == _index_by_name.end() ? zip_entry_not_found
+                                       : zip_entry_openbyindex(found->second, entry);
 }
 
 Zip_code Zip_reader::zip_entry_openbyindex(std::uint64_t index, Zip_entry& entry) const {
   zip_stat_t stat;
   if (zip_stat_index(_zip, index, 0, &stat) != 0)
     return zip_invalid_index;
-  entry = {index, stat.size, with_forward_slashes(stat.name)};
+  entry = {index, stat.size, stat.comp_size, stat.comp_method, with_forward_slashes(stat.name)};
   return zip_ok;
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <span>
+#include <unordered_map>
 
 #include "util/types.hpp"
 
@@ -19,10 +20,15 @@ enum Zip_code : int {
 // Throws ryx::Error "<context>: <text of the code>" for a negative code.
 void check_zip_error(int code, cr<Str> context);
 
+// "/" for "\\", no doubled "/" and no "./": the form in which entry names are compared.
+Str normal_entry_name(Str name);
+
 struct Zip_entry {
   std::uint64_t index = 0;
-  std::uint64_t size = 0; // uncompressed
-  Str name;               // with "/" separators
+  std::uint64_t size = 0;            // uncompressed, as the archive declares it
+  std::uint64_t compressed_size = 0; // the bytes that the archive really holds for it
+  std::uint16_t method = 0;          // ZIP_CM_STORE, ZIP_CM_DEFLATE, ...
+  Str name;                          // with "/" separators
 };
 
 class Zip_reader : Non_copyable {
@@ -35,7 +41,8 @@ public:
   bool is_open() const { return _zip != nullptr; }
   std::uint64_t entry_count() const;
 
-  // Names match without regard to ASCII case.
+  // Names match in their normal form and without regard to ASCII case; of entries that match
+  // alike, the first in the archive wins.
   Zip_code zip_entry_open(cr<Str> name, Zip_entry& entry) const;
   Zip_code zip_entry_openbyindex(std::uint64_t index, Zip_entry& entry) const;
 
@@ -44,4 +51,5 @@ public:
 
 private:
   zip* _zip = nullptr;
+  std::unordered_map<Str, std::uint64_t> _index_by_name; // normal, lower-case names
 };

@@ -29,7 +29,19 @@ struct Bitmap_header {
 };
 Bitmap_header read_bitmap_header(cr<Bytes> file);
 
-// Decodes to the asked channel count, whatever the file stores; nothing when it is not an image.
+// No picture of more pixels than this is decoded (each side is also limited to Image::max_side).
+inline constexpr std::int64_t max_bitmap_pixels = std::int64_t{4096} * 4096;
+
+// Why a file is not decoded; the header is read before any decoding.
+struct Bitmap_refusal {
+  enum Kind { not_an_image, too_large, damaged } kind;
+  Str reason;
+};
+// Nothing when the file may be decoded.
+std::optional<Bitmap_refusal> bitmap_refusal(cr<Bytes> file);
+
+// Decodes to the asked channel count, whatever the file stores; nothing when it is not an image
+// or is refused.
 std::optional<Bitmap> decode_bitmap(cr<Bytes> file, int channels);
 
 // No bytes when encoding fails.

@@ -1,7 +1,5 @@
 #include "engine/graphic/image/image-io.hpp"
 
-#include <fmt/core.h>
-
 #include "engine/graphic/image/palette.hpp"
 #include "util/error.hpp"
 #include "util/file/file-writer.hpp"
@@ -9,13 +7,15 @@
 #include "util/text.hpp"
 
 Bitmap decode_for_image(cr<File> file, int channels) {
-  const Bitmap_header header = read_bitmap_header(file.data);
-  if (std::max(header.w, std::abs(header.h)) > Image::max_side) // top-down BMPs have h < 0
-    throw ryx::Error(fmt::format("_data_to_image: image is too large ({}x{}). File: {}", header.w,
-                                 header.h, in_quotes(file.path())));
-  auto bitmap = decode_bitmap(file.data, channels);
+  const auto refusal = bitmap_refusal(file.data);
+  if (refusal && refusal->kind == Bitmap_refusal::too_large)
+    throw ryx::Error("_data_to_image: " + refusal->reason + ". File: " + in_quotes(file.path()));
+  auto bitmap = refusal ? std::nullopt : decode_bitmap(file.data, channels);
   if (!bitmap)
-    throw ryx::Error("_data_to_image: image data is not decoded. File: " + in_quotes(file.path()));
+    throw ryx::Error("_data_to_image: image data is not decoded. File: " + in_quotes(file.path()) +
+                     (refusal && refusal->kind == Bitmap_refusal::damaged
+                          ? " (" + refusal->reason + ")"
+                          : ""));
   return std::move(*bitmap);
 }
 
