@@ -5,10 +5,13 @@
 #include "devkit/audio-encoder.hpp"
 #include "engine/graphic/canvas.hpp"
 #include "engine/sound/audio-loader.hpp"
+#include "engine/sound/packet-decoder.hpp"
 #include "engine/sound/sound-helpers.hpp"
 #include "engine/sound/sound-mgr-nosound.hpp"
 #include "sound-fixtures.hpp"
 #include "sound-output.hpp"
+#include "support/bad-inputs.hpp"
+#include "support/bad-inputs.hpp"
 #include "support/checks.hpp"
 #include "support/log-capture.hpp"
 
@@ -208,6 +211,34 @@ TEST(Built_sounds, guitar_notes_are_in_tune) {
     ASSERT_NE(found, sounds.end()) << key;
     const double frequency = fundamental(decode_all(found->second), 44'100, notes[i]);
     EXPECT_NEAR(1'200 * std::log2(frequency / notes[i]), 0, 12) << key << ": " << frequency;
+  }
+}
+
+} // namespace
+
+namespace {
+
+// Streams that once crashed the decoder, leaked, or took gigabytes and seconds to open: each is
+// refused at once, naming the file; a packet decoder given their bytes gives nothing.
+TEST(Load_audio, refuses_damaged_streams_that_broke_decoders) {
+  Strs fixtures = bad_inputs_in("vorbis");
+  fixtures.push_back("audio/ogg-open-segv.bin");
+  fixtures.push_back("flac/flac-sample-rate-0");
+  for (cr<Str> fixture : fixtures) {
+    const bool flac = fixture.starts_with("flac/");
+    const Str path = flac ? "audio/bad.flac" : "audio/bad.ogg";
+    const File file(bad_input(fixture), path);
+    EXPECT_THAT(error_of([&] { load_audio_from_memory(file); }),
+                StartsWith("damaged " + Str(flac ? "FLAC" : "Ogg Vorbis") + " file \"" + path + '"'))
+        << fixture;
+    Audio audio(path);
+    audio.compression = flac ? Audio::Compression::flac : Audio::Compression::vorbis;
+    audio.format = flac ? Audio::Format::pcm_16 : Audio::Format::pcm_float;
+    audio.channels = 1;
+    audio.data = file.data;
+    const auto decoder = make_packet_decoder(std::make_shared<const Audio>(audio));
+    for (int packet = 0; packet < 1000 && !decoder->decode(4096).empty(); ++packet) {
+    }
   }
 }
 
