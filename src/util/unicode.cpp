@@ -12,6 +12,8 @@ bool is_surrogate(char32_t code) { return code >= 0xD800 && code <= 0xDFFF; }
 
 } // namespace
 
+bool is_scalar_value(char32_t code) { return code <= max_code_point && !is_surrogate(code); }
+
 utf32 utf8_to_32(cr<Str> text) {
   utf32 result;
   result.reserve(text.size());

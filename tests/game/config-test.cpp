@@ -433,6 +433,13 @@ TEST_F(Config_test, the_nickname_file_holds_little_endian_code_units) {
   dir.write(nickname_file, "");
   load_nickname();
   EXPECT_EQ(ryx::nickname, U"");
+
+  const Bytes bad = bad_input("nickname/code-units-not-scalar-values.dat"); // U+D800, 0xFFFFFFFF
+  dir.write(nickname_file, Str(bad.begin(), bad.end()) + Str("A\0\0\0\0\0\x11\0", 8));
+  const Log_capture log;
+  load_nickname();
+  EXPECT_EQ(ryx::nickname, U"A");
+  EXPECT_EQ(log.count("nickname file: 3 code units that are no Unicode characters dropped"), 1);
 }
 
 } // namespace

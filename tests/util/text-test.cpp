@@ -1,5 +1,6 @@
 #include "util/text.hpp"
 
+#include "support/bad-inputs.hpp"
 #include "support/checks.hpp"
 #include "util/number-text.hpp"
 #include "util/unicode.hpp"
@@ -31,6 +32,22 @@ TEST(Unicode, rejects_broken_text) {
 TEST(Unicode, takes_trailing_bytes_on_trust_and_widens_with_sign) {
   EXPECT_EQ(utf8_to_32("\xC3\x41"), U"\u00C1");
   EXPECT_EQ(to_utf32("a\xC3"), (utf32{U'a', 0xFFFFFFC3}));
+}
+
+// The lenient forms are kept on purpose; a surrogate is encoded, and the decoder refuses it.
+TEST(Unicode, keeps_the_lenient_forms_of_the_stored_inputs) {
+  EXPECT_EQ(utf8_to_32(bad_input_text("utf8/accepts-bad-continuation.bin")), U"\u00C1");
+  EXPECT_EQ(utf8_to_32(bad_input_text("utf8/accepts-overlong-3byte.bin")), U"/");
+  EXPECT_EQ(utf8_to_32(bad_input_text("utf8/accepts-overlong-slash.bin")), U"/");
+  const Bytes unit = bad_input("utf8/utf32-surrogate-encoded.bin");
+  const char32_t surrogate = unit[0] | unit[1] << 8 | unit[2] << 16 | unit[3] << 24;
+  EXPECT_EQ(surrogate, 0xDFFFu);
+  const Str encoded = utf32_to_8({surrogate});
+  EXPECT_EQ(encoded, "\xED\xBF\xBF");
+  EXPECT_EQ(error_of([&] { utf8_to_32(encoded); }), "Invalid Unicode code point");
+  EXPECT_FALSE(is_scalar_value(surrogate));
+  EXPECT_FALSE(is_scalar_value(0x110000));
+  EXPECT_TRUE(is_scalar_value(0x10FFFF));
 }
 
 TEST(Number_text, formats) {

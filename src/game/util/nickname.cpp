@@ -6,6 +6,7 @@
 #include "util/file/file-reader.hpp"
 #include "util/file/file-writer.hpp"
 #include "util/log.hpp"
+#include "util/unicode.hpp"
 
 namespace {
 
@@ -17,6 +18,15 @@ utf32 from_little_endian(cr<Bytes> bytes) {
   for (std::size_t i = 0; i < text.size(); ++i)
     for (int byte = 3; byte >= 0; --byte)
       text[i] = (text[i] << 8) | bytes[4 * i + byte];
+  return text;
+}
+
+// Surrogates and units above U+10FFFF make text that cannot be encoded back.
+utf32 without_non_scalar_values(utf32 text) {
+  const auto dropped = std::erase_if(text, [](char32_t unit) { return !is_scalar_value(unit); });
+  if (dropped > 0)
+    ryx::log_warning() << "nickname file: " << dropped
+                       << " code units that are no Unicode characters dropped";
   return text;
 }
 
@@ -37,7 +47,7 @@ void load_nickname() {
     Bytes bytes(std::min(file.size(), max_nickname_bytes) / 4 * 4);
     if (!bytes.empty())
       file.read(bytes.data(), bytes.size());
-    ryx::nickname = from_little_endian(bytes);
+    ryx::nickname = without_non_scalar_values(from_little_endian(bytes));
   } catch (const std::exception&) {
     ryx::log_warning() << "не удалось загрузить файл с никнеймом игрока. Ник будет пустым";
     ryx::nickname.clear();
