@@ -96,6 +96,22 @@ TEST(Insert, fixed_variants_blend_as_their_names_say) {
   EXPECT_EQ(after([&](Image& d) { insert_diff(d, masked); }), (Rows{{100, 100, 50, 100}}));
 }
 
+TEST(Insert, the_alpha_blend_of_a_sprite_follows_its_level_clamped) {
+  fill_numeric_alpha_table();
+  const Image ground = test_picture(5, 4);
+  const Sprite src(test_picture(4, 3), image_of({{0, 1, 0, 0}, {0, 0, 0, 1}, {1, 0, 0, 0}}));
+  for (const int level : {-7, 0, 1, 128, 254, 255, 300}) {
+    Image dst = ground;
+    insert(dst, src, {1.5f, 0.9f}, blend_alpha, level);
+    Image expected = ground;
+    for (int y = 0; y < 3; ++y)
+      for (int x = 0; x < 4; ++x)
+        if (Sprite::is_opaque(src.mask(x, y)) && expected.contains(x + 1, y))
+          expected(x + 1, y) = blend_alpha(src.image(x, y), ground(x + 1, y), level);
+    EXPECT_EQ(rows_of(dst), rows_of(expected)) << level;
+  }
+}
+
 TEST(Insert, center_point_is_half_the_size) {
   EXPECT_EQ(center_point(Sprite(5, 3)), Vec(2.5f, 1.5f));
   const Log_capture log;

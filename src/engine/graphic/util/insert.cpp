@@ -54,6 +54,11 @@ auto by_table(cr<Color_table> table) {
   return [t = table.data()](Pal8 in, Pal8 bg) { return Pal8(t[in << 8 | bg]); };
 }
 
+// One lookup in the slice of a three-operand table for one level.
+auto by_level_table(cr<Color_table> table, int level) {
+  return [t = table.data() + (level << 16)](Pal8 in, Pal8 bg) { return Pal8(t[bg << 8 | in]); };
+}
+
 // The pair table that a blend looks its result up in, or null for the other blends.
 const Color_table* pair_table_of(blend_pf bf) {
   static const std::pair<blend_pf, const Color_table*> tables[]{
@@ -88,6 +93,8 @@ void blend_in_by(Image& dst, cr<auto> src, Vec pos, blend_pf bf, int optional) {
     blend_in(dst, src, pos, [](Pal8 in, Pal8) { return in; });
   else if (const Color_table* table = pair_table_of(bf))
     blend_in(dst, src, pos, by_table(*table));
+  else if (bf == blend_alpha)
+    blend_in(dst, src, pos, by_level_table(table_blend_alpha, std::clamp(optional, 0, 255)));
   else
     blend_in(dst, src, pos, [=](Pal8 in, Pal8 bg) { return bf(in, bg, optional); });
 }
