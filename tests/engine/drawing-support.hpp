@@ -2,10 +2,9 @@
 // pixel can be predicted, and running an operation on a chosen number of threads.
 #pragma once
 
-#include <omp.h>
-
 #include "engine/graphic/image/color-table.hpp"
 #include "engine/graphic/image/image.hpp"
+#include "support/threads.hpp"
 
 // table[in, bg] = op(in, bg)
 void fill_pair_table(Color_table& table, auto op) {
@@ -27,13 +26,3 @@ void fill_numeric_alpha_table();
 
 // A picture with no two neighbouring pixels alike in most places, grey and red.
 Image test_picture(int w, int h);
-
-// What `make` gives with that many OpenMP threads.
-template <class Make>
-auto on_threads(int threads, Make make) {
-  const int old = omp_get_max_threads();
-  omp_set_num_threads(threads);
-  auto result = make();
-  omp_set_num_threads(old);
-  return result;
-}
