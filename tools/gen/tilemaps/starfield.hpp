@@ -1,0 +1,7 @@
+// The deep sky behind the space level: faint nebula clouds, a band of dense stars and single
+// stars of every brightness, opaque everywhere.
+#pragma once
+
+#include "sky.hpp"
+
+void paint_starfield(Sky& sky, std::uint32_t seed);
