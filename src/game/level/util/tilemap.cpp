@@ -1,6 +1,5 @@
 #include "game/level/util/tilemap.hpp"
 
-#include <climits>
 #include <exception>
 #include <nlohmann/json.hpp>
 #include <unordered_map>
@@ -10,6 +9,7 @@
 #include "engine/graphic/util/insert.hpp"
 #include "engine/resources.hpp"
 #include "util/error.hpp"
+#include "util/file/json-number.hpp"
 #include "util/math/overlap.hpp"
 #include "util/text.hpp"
 
@@ -39,12 +39,10 @@ public:
     if (_value.is_boolean())
       return _value.get<bool>();
     expect(_value.is_number(), "number");
-    const bool fits = _value.is_number_float()    ? in_int_range(_value.get<double>())
-                      : _value.is_number_unsigned() ? _value.get<std::uint64_t>() <= INT_MAX
-                                                    : in_int_range(_value.get<std::int64_t>());
-    if (!fits)
+    const auto number = checked_number<int>(_value);
+    if (!number)
       fail("the number " + _value.dump() + " does not fit an int");
-    return static_cast<int>(_value.get<double>());
+    return *number;
   }
   Str string() const {
     expect(_value.is_string(), "string");
@@ -69,8 +67,6 @@ private:
   cr<json> _value;
   Str _key;
   cr<Str> _res_name;
-
-  static bool in_int_range(auto number) { return number > INT_MIN - 1.0 && number < INT_MAX + 1.0; }
 
   void expect(bool has_type, Cstr type) const {
     if (!has_type)
