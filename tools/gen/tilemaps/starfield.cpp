@@ -37,14 +37,16 @@ struct Field {
     const float wy = y + 140 * (fractal_noise(x / 260, y / 260, 3, seed + 2) - 0.5f);
     const float n = fractal_noise(wx / 200, wy / 200, 6, seed + 3);
     const float cloud = smoothstep(0.4f, 0.85f, n);
-    const float ridge = std::pow(1 - std::abs(2 * fractal_noise(wx / 70, wy / 70, 4, seed + 6) - 1), 4.f);
-    const float emission = smoothstep(0.52f, 0.8f, fractal_noise(x / 420, y / 420, 3, seed + 4));
+    const float crease = std::abs(2 * fractal_noise(wx / 70, wy / 70, 4, seed + 6) - 1);
+    const float ridge = std::pow(1 - crease, 4.f); // bright filaments where the noise crosses 0.5
+    const float emission = smoothstep(0.56f, 0.82f, fractal_noise(x / 420, y / 420, 3, seed + 4));
     const float milky = band.weight(x, y, seed) *
                         (0.35f + 0.65f * fractal_noise(x / 60, y / 60, 5, seed + 5));
     const float clear = 1 - 0.85f * dust(x, y);
     const float structure = cloud * (0.45f + 0.55f * ridge);
-    const float grey = (0.2f * structure * (1 - 0.5f * emission) + 0.08f * milky) * clear;
-    const float red = 0.4f * cloud * (0.15f + 0.85f * ridge) * emission * clear;
+    // Red glow takes the place of the grey one, so a red cloud is red through and through.
+    const float grey = (0.2f * structure + 0.08f * milky) * (1 - 0.85f * emission) * clear;
+    const float red = 0.45f * cloud * (0.1f + 0.9f * std::pow(ridge, 0.6f)) * emission * clear;
     return {grey, red, true};
   }
 
