@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 
+#include <filesystem>
+
 #include "devkit/built-assets.hpp"
 #include "devkit/tool.hpp"
 #include "engine/graphic/image/blend.hpp"
@@ -15,6 +17,7 @@ constexpr Cstr space_tilemaps[]{"bg", "galaxy 1", "galaxy 2", "galaxy 3"};
 
 void view_tilemaps(cr<Strs> args) {
   open_built_assets();
+  std::filesystem::create_directories(args[0]);
   for (const Cstr name : space_tilemaps) {
     const Str resource = fmt::format("graphic/images/levels/space/{}.zip", name);
     const Tilemap tilemap(resource);
