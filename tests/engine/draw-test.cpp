@@ -167,6 +167,26 @@ TEST(Circle, outline_and_disc_around_the_centre) {
             (std::vector{Veci(2, 2)}));
 }
 
+// The blended forms trace the same pixels; the circle visits its axis and diagonal points twice.
+TEST(Circle, blended_line_and_circle_trace_the_plain_pixels) {
+  const auto count_up = [](Pal8, Pal8 bg, int) { return Pal8(bg + 1); };
+  const auto plain_line = [](Image& i) { draw_line(i, {-3.5f, 1.2f}, {12.6f, 7.7f}, 1); };
+  EXPECT_EQ(drawn(10, 8, plain_line), drawn(10, 8, [&](Image& i) {
+              draw_line(i, {-3.5f, 1.2f}, {12.6f, 7.7f}, 9, count_up);
+            }));
+  Image plain(21, 21), blended(21, 21);
+  draw_circle(plain, {10.5f, 10.9f}, 7, 1);
+  draw_circle(blended, {10.5f, 10.9f}, 7, 1, count_up);
+  EXPECT_EQ(lit(plain), lit(blended));
+  EXPECT_EQ(blended(17, 10), 2); // on the axis
+  EXPECT_EQ(blended(10, 3), 2);
+  EXPECT_EQ(blended(16, 8), 1);
+  Image image(3, 3);
+  draw_circle(image, {1, 1}, 0, 1, count_up);
+  draw_circle(image, {NAN, 1}, 2, 1, count_up);
+  EXPECT_EQ(lit(image).size(), 0u);
+}
+
 TEST(Circle, far_or_clipped_circles_draw_only_what_is_inside) {
   EXPECT_EQ(drawn(3, 3,
                   [](Image& i) {

@@ -6,9 +6,12 @@
 #include "engine/input/key-states.hpp"
 #include "engine/locale.hpp"
 #include "engine/window/hooks.hpp"
+#include "game/bgp/bgp-registry.hpp"
+#include "game/util/game-settings.hpp"
 #include "game/util/scene-mgr.hpp"
 #include "support/checks.hpp"
 #include "support/game-dir.hpp"
+#include "support/log-capture.hpp"
 
 namespace {
 
@@ -51,6 +54,32 @@ TEST(Scene_boot, steps_the_palette_and_leaves_on_escape) {
   EXPECT_TRUE(exited);
   ryx::soft_exit = {};
   ryx::init_palette_from_archive = {};
+}
+
+// The boot screen stands in for the main menu: its background is the pattern of menu_bgp.
+TEST(Scene_boot, draws_the_menu_background_first) {
+  Game_dir dir;
+  dir.open_built_assets();
+  ryx::menu_bgp = "Simple_color";
+  Image frame(512, 384, Pal8(7));
+  {
+    const auto scene = std::make_shared<Scene_boot>();
+    scene->update(0.01);
+    scene->draw(frame);
+  }
+  EXPECT_LE(frame(0, 0), Pal8::grey_end); // no fonts: the background and the strip only
+  EXPECT_EQ(std::ranges::count(frame, frame(0, 0)), 512 * (384 - 24) + 2 * 24); // and in the strip
+
+  ryx::menu_bgp.clear();
+  Scene_boot random_one;
+  EXPECT_THAT(bgp::get_list(), testing::Contains(ryx::menu_bgp));
+
+  ryx::menu_bgp = "no such pattern";
+  const Log_capture log;
+  Scene_boot fallback;
+  EXPECT_EQ(log.count("не удалось найти фон с именем \"no such pattern\", будет выбран случайный фон"),
+            1);
+  fallback.draw(frame);
 }
 
 } // namespace

@@ -68,6 +68,8 @@ TEST(Xorshift, gives_marsaglias_xor128_sequence) {
   EXPECT_EQ(generator.next(), 3'701'687'786u);
   EXPECT_EQ(generator.next(), 458'299'110u);
   EXPECT_EQ(generator.next(), 2'500'872'618u);
+  Xorshift128 from_words = Xorshift128::from_xyzw(123'456'789, 362'436'069, 521'288'629, 88'675'123);
+  EXPECT_EQ(from_words.next(), 3'701'687'786u);
 }
 
 TEST(Cleanup_guard, runs_its_actions_on_entry_and_on_every_way_out) {

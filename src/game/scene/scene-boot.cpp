@@ -1,23 +1,22 @@
 #include "game/scene/scene-boot.hpp"
 
-#include <cmath>
-
 #include "engine/graphic/font/font-list.hpp"
 #include "engine/graphic/image/blend.hpp"
 #include "engine/input/key-states.hpp"
 #include "engine/locale.hpp"
+#include "game/bgp/bgp-registry.hpp"
+#include "game/scene/darken-rect.hpp"
+#include "game/util/game-settings.hpp"
 #include "game/util/palette-files.hpp"
 #include "game/util/scene-mgr.hpp"
 
 namespace {
 
-// Grey bands that drift upwards, dark enough to read text over.
-void draw_bands(Image& dst, Seconds time) {
-  for (int y = 0; y < dst.h; ++y) {
-    const double wave = std::sin(y * 0.045 + time * 1.5) + 0.5 * std::sin(y * 0.013 - time * 0.7);
-    const int grey = 24 + static_cast<int>(16 * wave);
-    std::fill(dst.row(y), dst.row(y) + dst.w, Pal8(grey));
-  }
+// An empty setting is filled with a random name first.
+Shared<bgp::Bgp> menu_background() {
+  if (ryx::menu_bgp.empty())
+    ryx::menu_bgp = bgp::random_name();
+  return bgp::make(ryx::menu_bgp);
 }
 
 // Every palette index once, left to right.
@@ -27,18 +26,20 @@ void draw_palette_strip(Image& dst, int top, int height) {
       dst(x, y) = Pal8(x * 256 / dst.w);
 }
 
+// On a darkened strip, so it reads over any background.
 void draw_centred(Image& dst, cr<Font_base> font, cr<utf32> text, int y) {
-  font.draw(dst, Veci((dst.w - font.text_width(text)) / 2, y), text, blend_past);
+  const int width = font.text_width(text), x = (dst.w - width) / 2;
+  darken_rect(dst, Rect(x - 4, y - 2, width + 8, font.text_height(text) + 4), 192);
+  font.draw(dst, Veci(x, y), text, blend_past);
 }
 
 } // namespace
 
-Scene_boot::Scene_boot() : palettes(palette_list_item()) {}
+Scene_boot::Scene_boot() : palettes(palette_list_item()), background(menu_background()) {}
 
 Scene_boot::~Scene_boot() = default;
 
 void Scene_boot::update(Delta_time dt) {
-  time += dt;
   palettes->update(dt);
   if (is_pressed_once(ryx::keycode::left))
     palettes->minus();
@@ -46,10 +47,11 @@ void Scene_boot::update(Delta_time dt) {
     palettes->plus();
   if (is_pressed_once(ryx::keycode::escape))
     ryx::scene_mgr.back();
+  background->update(dt);
 }
 
 void Scene_boot::draw(Image& dst) {
-  draw_bands(dst, time);
+  background->draw(dst);
   draw_palette_strip(dst, dst.h - 48, 24);
   if (!graphic::font || !graphic::font_big)
     return;

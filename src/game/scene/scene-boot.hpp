@@ -1,10 +1,14 @@
-// The first screen until the main menu exists: the title over moving bands, the whole palette
-// as a strip, and the palette choice on the left and right keys. Escape leaves it.
+// The first screen until the main menu exists: the title over the menu's background pattern
+// (the setting menu_bgp), the whole palette as a strip, and the palette choice on the left and
+// right keys. Escape leaves it.
 #pragma once
 
 #include "game/scene/scene.hpp"
 
 class Menu_list_item;
+namespace bgp {
+class Bgp;
+}
 
 class Scene_boot : public Scene {
 public:
@@ -17,5 +21,5 @@ public:
 
 private:
   Shared<Menu_list_item> palettes;
-  Seconds time = 0;
+  Shared<bgp::Bgp> background;
 };

@@ -145,15 +145,46 @@ void fill_rect(Image& dst, cr<Rect> r, auto paint) {
 
 // Circles
 
-void plot(Image& dst, i64 x, i64 y, Pal8 color) {
+// Paints the pixel when it lies inside.
+void plot_with(Image& dst, i64 x, i64 y, auto paint) {
   if (x >= 0 && x < dst.w && y >= 0 && y < dst.h)
-    dst(static_cast<int>(x), static_cast<int>(y)) = color;
+    paint(dst(static_cast<int>(x), static_cast<int>(y)));
+}
+
+// The midpoint circle around the floored centre, eight points a step.
+void trace_circle(Image& dst, Vec centre, int r, auto paint) {
+  if (r <= 0 || is_far(centre))
+    return;
+  const Vec_base<i64> c(vec_floor(centre));
+  if (c.x + r < 0 || c.x - r >= dst.w || c.y + r < 0 || c.y - r >= dst.h)
+    return;
+  i64 x = r, y = 0, err = 0;
+  while (x >= y) {
+    for (const auto& [dx, dy] : {std::pair{x, y}, {y, x}}) {
+      plot_with(dst, c.x + dx, c.y + dy, paint);
+      plot_with(dst, c.x - dx, c.y + dy, paint);
+      plot_with(dst, c.x + dx, c.y - dy, paint);
+      plot_with(dst, c.x - dx, c.y - dy, paint);
+    }
+    if (err <= 0) {
+      y += 1;
+      err += 2 * y + 1;
+    }
+    if (err > 0) {
+      err += 1 - 2 * x;
+      x -= 1;
+    }
+  }
 }
 
 } // namespace
 
 void draw_line(Image& dst, Vec a, Vec b, Pal8 color) {
   draw_segment(dst, a, b, round_half_away, [=](Pal8& p) { p = color; });
+}
+
+void draw_line(Image& dst, Vec a, Vec b, Pal8 color, blend_pf bf) {
+  draw_segment(dst, a, b, round_half_away, [=](Pal8& p) { p = bf(color, p, 0); });
 }
 
 void draw_line_diff(Image& dst, Vec a, Vec b) {
@@ -194,28 +225,11 @@ void draw_rect_readable(Image& dst, cr<Rect> rect, Pal8 color) {
 }
 
 void draw_circle(Image& dst, Vec centre, int r, Pal8 color) {
-  if (r <= 0 || is_far(centre))
-    return;
-  const Vec_base<i64> c(vec_floor(centre));
-  if (c.x + r < 0 || c.x - r >= dst.w || c.y + r < 0 || c.y - r >= dst.h)
-    return;
-  i64 x = r, y = 0, err = 0;
-  while (x >= y) {
-    for (const auto& [dx, dy] : {std::pair{x, y}, {y, x}}) {
-      plot(dst, c.x + dx, c.y + dy, color);
-      plot(dst, c.x - dx, c.y + dy, color);
-      plot(dst, c.x + dx, c.y - dy, color);
-      plot(dst, c.x - dx, c.y - dy, color);
-    }
-    if (err <= 0) {
-      y += 1;
-      err += 2 * y + 1;
-    }
-    if (err > 0) {
-      err += 1 - 2 * x;
-      x -= 1;
-    }
-  }
+  trace_circle(dst, centre, r, [=](Pal8& p) { p = color; });
+}
+
+void draw_circle(Image& dst, Vec centre, int r, Pal8 color, blend_pf bf) {
+  trace_circle(dst, centre, r, [=](Pal8& p) { p = bf(color, p, 0); });
 }
 
 void draw_circle_filled(Image& dst, Vec centre, int r, Pal8 color) {
@@ -252,11 +266,12 @@ void draw_cross(Image& dst, Vec p, Pal8 color) {
     for (auto i = static_cast<i64>(from); static_cast<real>(i) < below; ++i)
       put(i);
   };
-  const auto on_row = [&](i64 x) { plot(dst, x, iy, color); };
-  const auto on_column = [&](i64 y) { plot(dst, ix, y, color); };
+  const auto put = [=](Pal8& p) { p = color; };
+  const auto on_row = [&](i64 x) { plot_with(dst, x, iy, put); };
+  const auto on_column = [&](i64 y) { plot_with(dst, ix, y, put); };
   arm(p.x - 3, p.x, on_row);
   arm(p.x + 1, p.x + 4, on_row);
   arm(p.y - 3, p.y, on_column);
   arm(p.y + 1, p.y + 4, on_column);
-  plot(dst, ix, iy, color);
+  plot_with(dst, ix, iy, put);
 }

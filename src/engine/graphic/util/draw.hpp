@@ -6,6 +6,7 @@
 
 // Ends are rounded half away from zero; a line with an end that is not finite draws nothing.
 void draw_line(Image& dst, Vec a, Vec b, Pal8 color);
+void draw_line(Image& dst, Vec a, Vec b, Pal8 color, blend_pf bf); // every pixel p: bf(color, p, 0)
 void draw_line_diff(Image& dst, Vec a, Vec b); // visible on any background
 
 // The uniform cubic B-spline piece between p1 and p2, as 30 straight pieces.
@@ -22,6 +23,9 @@ void draw_rect_readable(Image& dst, cr<Rect> rect, Pal8 color); // a backdrop fo
 
 // The outline is centred on the floored centre; nothing for a radius of 0 or less.
 void draw_circle(Image& dst, Vec centre, int r, Pal8 color);
+// The same trace through a blend. Its axis and diagonal pixels are visited twice, which only
+// blends that give the same result again (max, or) leave unchanged.
+void draw_circle(Image& dst, Vec centre, int r, Pal8 color, blend_pf bf);
 // The disc is centred on the exact centre; a radius of 0 fills one pixel.
 void draw_circle_filled(Image& dst, Vec centre, int r, Pal8 color);
 

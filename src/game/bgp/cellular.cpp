@@ -1,0 +1,203 @@
+#include "game/bgp/cellular.hpp"
+
+#include "game/bgp/pattern-kit.hpp"
+
+namespace bgp {
+
+Cell_world::Cell_world(int width, int height, int seed_min, int seed_range)
+    : width(width), height(height), seed_min(seed_min), seed_range(seed_range),
+      cells(std::size_t{1} * width * height) {}
+
+namespace {
+
+constexpr Veci neighbours[]{{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}};
+
+// Into an empty cell inside the world only; the old place is left all 0.
+void move(Cell_world& world, int col, int row, Veci by) {
+  const int to_col = col + by.x, to_row = row + by.y;
+  if (!world.contains(to_col, to_row) || world.at(to_col, to_row).alive != 0)
+    return;
+  world.at(to_col, to_row) = world.at(col, row);
+  world.at(col, row) = {};
+}
+
+void kill_first_neighbour(Cell_world& world, int col, int row) {
+  if (Cell* victim = first_alive_neighbour(world, col, row))
+    victim->alive = 0;
+}
+
+void attack(Cell_world& world, int col, int row, std::uint8_t genes) {
+  const bool killer = (genes & Cell::killer) != 0;
+  if ((genes & Cell::eat) == 0) {
+    if (killer)
+      kill_first_neighbour(world, col, row);
+    return;
+  }
+  Cell* prey = first_alive_neighbour(world, col, row);
+  if (!prey)
+    return;
+  if ((prey->genes & Cell::eat) != 0) {
+    if (killer)
+      prey->alive = 0;
+    return;
+  }
+  prey->alive = 0;
+  if (killer)
+    kill_first_neighbour(world, col, row);
+}
+
+Veci walk_step() {
+  const std::uint32_t a = rndu_fast(), b = rndu_fast_b();
+  if (a % 2 != 0)
+    return b % 2 == 0 ? Veci(1, 0) : Veci(-1, 0);
+  return b % 2 != 0 ? Veci(0, -1) : Veci(0, 1);
+}
+
+Veci diagonal_step() {
+  const std::uint32_t a = rndu_fast_b(), b = rndu_fast_b();
+  const int dy = b % 2 == 0 ? 1 : -1;
+  return a % 2 == 0 ? Veci(1, dy) : Veci(-1, dy);
+}
+
+bool chance(std::uint8_t genes, std::uint8_t first, real first_p, std::uint8_t second,
+            real second_p) {
+  return ((genes & first) != 0 && rndr_fast() <= first_p) ||
+         ((genes & second) != 0 && rndr_fast() <= second_p);
+}
+
+void mutate(Cell& child) {
+  child.genes ^= static_cast<std::uint8_t>(1u << (rndu_fast() & 7));
+  const real brightness = pal8_brightness[child.colour] + rndr_fast_range(-0.1f, 0.1f);
+  child.colour = pal8_from_brightness(brightness, child.colour);
+}
+
+void breed(Cell_world& world, int col, int row, std::uint8_t genes) {
+  if (!chance(genes, Cell::breed_slow, 0.02f, Cell::breed_fast, 0.05f))
+    return;
+  const int dx = static_cast<int>(rndu_fast_b() % 3) - 1;
+  const int dy = static_cast<int>(rndu_fast_b() % 3) - 1;
+  const int to_col = col + dx, to_row = row + dy;
+  if (!world.contains(to_col, to_row) || world.at(to_col, to_row).alive != 0)
+    return;
+  Cell child = world.at(col, row);
+  child.alive = 1;
+  child.stepped = 0;
+  if (chance(genes, Cell::mutate_rare, 0.2f, Cell::mutate_often, 0.5f))
+    mutate(child);
+  world.at(to_col, to_row) = child;
+}
+
+} // namespace
+
+Cell* first_alive_neighbour(Cell_world& world, int col, int row) {
+  for (const Veci by : neighbours) {
+    const int c = col + by.x, r = row + by.y;
+    if (world.contains(c, r) && world.at(c, r).alive != 0)
+      return &world.at(c, r);
+  }
+  return nullptr;
+}
+
+void cell_world_reset(Cell_world& world) {
+  std::ranges::fill(world.cells, Cell{});
+  if (world.cells.empty())
+    return;
+  const auto width = static_cast<std::uint32_t>(world.width);
+  const auto height = static_cast<std::uint32_t>(world.height);
+  const std::uint32_t count =
+      static_cast<std::uint32_t>(world.seed_min) +
+      rndu_fast() % static_cast<std::uint32_t>(world.seed_range);
+  // The genes in the order their draws come.
+  constexpr int gene_of_draw[]{0, 1, 2, 3, 7, 6, 4, 5};
+  for (std::uint32_t i = 0; i < count; ++i) {
+    const auto col = static_cast<int>(rndu_fast() % width);
+    const auto row = static_cast<int>(rndu_fast() % height);
+    const std::uint8_t byte = rndb_fast();
+    const real r = rndr_fast();
+    Cell cell{.alive = 1,
+              .stepped = 0,
+              .colour = byte % 2 != 0 ? Pal8::red_end : static_cast<int>((0.5f + 0.5f * r) * 222),
+              .genes = 0};
+    for (const int gene : gene_of_draw)
+      cell.genes |= static_cast<std::uint8_t>((rndu_fast() & 1) << gene);
+    world.at(col, row) = cell;
+  }
+}
+
+void cell_step(Cell_world& world, int col, int row) {
+  attack(world, col, row, world.at(col, row).genes);
+  if ((world.at(col, row).genes & Cell::walk) != 0)
+    move(world, col, row, walk_step());
+  if ((world.at(col, row).genes & Cell::walk_diagonal) != 0)
+    move(world, col, row, diagonal_step());
+  breed(world, col, row, world.at(col, row).genes);
+}
+
+void cell_generation(Cell_world& world) {
+  for (int row = 0; row < world.height; ++row)
+    for (int col = 0; col < world.width; ++col) {
+      if (const Cell& cell = world.at(col, row); cell.alive != 0 && cell.stepped == 0)
+        cell_step(world, col, row);
+      world.at(col, row).stepped = 1;
+    }
+  for (Cell& cell : world.cells)
+    cell.stepped = 0;
+}
+
+namespace {
+
+// Each living cell as a block of 2^shift x 2^shift pixels on black, clipped to the image.
+void draw_cells(Cell_world& world, Image& dst, int shift) {
+  dst.fill(0);
+  const int w = std::min(world.width << shift, dst.w), h = std::min(world.height << shift, dst.h);
+  if (w <= 0)
+    return;
+  for (int y = 0; y < h; ++y) {
+    Pal8* out = dst.row(y);
+    if ((y & ((1 << shift) - 1)) != 0) {
+      std::copy_n(dst.row(y - 1), w, out);
+      continue;
+    }
+    const Cell* cells = &world.at(0, y >> shift);
+    for (int x = 0; x < w; ++x)
+      if (const Cell& cell = cells[x >> shift]; cell.alive != 0)
+        out[x] = cell.colour;
+  }
+}
+
+Cell_world new_world(cr<Image> dst, int scale, int seed_min, int seed_range) {
+  Cell_world world(dst.w / scale, dst.h / scale, seed_min, seed_range);
+  cell_world_reset(world);
+  return world;
+}
+
+// The world keeps the size of the first image it was made for.
+void run_cellular(Cell_world& world, Image& dst, int frame, int shift) {
+  cell_generation(world);
+  draw_cells(world, dst, shift);
+  if (frame % 2000 == 0)
+    cell_world_reset(world);
+}
+
+void bgp_rand_cellular_simul(Image& dst, int frame) {
+  static Cell_world world = new_world(dst, 1, 25'000, 150'000);
+  run_cellular(world, dst, frame, 0);
+}
+
+void bgp_rand_cellular_simul_x2(Image& dst, int frame) {
+  static Cell_world world = new_world(dst, 2, 10'000, 50'000);
+  run_cellular(world, dst, frame, 1);
+}
+
+void bgp_rand_cellular_simul_x4(Image& dst, int frame) {
+  static Cell_world world = new_world(dst, 4, 1'000, 5'000);
+  run_cellular(world, dst, frame, 2);
+}
+
+RYX_BGP_FUNCTION(bgp_rand_cellular_simul);
+RYX_BGP_FUNCTION(bgp_rand_cellular_simul_x2);
+RYX_BGP_FUNCTION(bgp_rand_cellular_simul_x4);
+
+} // namespace
+
+} // namespace bgp

@@ -1,0 +1,47 @@
+// What every pattern function needs: the drawing headers, the ramp colours, the small generators
+// that patterns start afresh or share, and the line that registers a function under its own name.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/graphic/image/blend.hpp"
+#include "engine/graphic/util/draw.hpp"
+#include "engine/graphic/util/insert.hpp"
+#include "game/bgp/bgp-registry.hpp"
+#include "game/bgp/bgp-wrapper.hpp"
+#include "util/math/random.hpp"
+#include "util/math/xorshift.hpp"
+
+// Registers a pattern function (Image&, int frame) as a Bgp_wrapper under its own name.
+// One line at namespace scope of the unit that defines the function:
+//   RYX_BGP_FUNCTION(bgp_circles);
+#define RYX_BGP_FUNCTION(function) \
+  const ::bgp::Registrator<::bgp::Bgp_wrapper<function>> function##_registrator(#function)
+
+namespace bgp {
+
+// grey(v): 0 at v <= 0 (and NaN), int(v * 222) between, 255 at v >= 1.
+constexpr Pal8 grey(real v) { return pal8_from_brightness(v, Pal8::black); }
+// red(v): 223 at v <= 0 (and NaN), min(223 + int(v * 254), 254) between, 254 at v >= 1.
+constexpr Pal8 red(real v) { return pal8_from_brightness(v, Pal8::red_start); }
+
+// The chain of values that several patterns restart on every call:
+// next = (state mod 37891) * 123456789 + 313242, wrapping, from 97997.
+struct Chain_lcg {
+  std::uint32_t state = 97'997;
+
+  constexpr std::uint32_t next() { return state = state % 37'891u * 123'456'789u + 313'242u; }
+};
+
+// A minstd engine (48271, 2^31 - 1) from state 1, never seeded, shared by the patterns that
+// draw from it. Main thread only.
+std::uint32_t patterns_minstd();
+
+} // namespace bgp
+
+// The other shared pieces live where the rest of the program finds them:
+// - Xorshift128::from_xyzw(x, y, z, w): a private generator from the published word order;
+// - draw_line and draw_circle with a blend_pf: every traced pixel p becomes bf(colour, p, 0);
+// - insert_fast(dst, src): the clipped copy of a smaller (or larger) image into dst at (0, 0);
+// - pal8_from_brightness(x, ramp): a brightness back into the ramp of a reference pixel;
+// - rndu_fast, rndu_fast_b, rndr_fast, rndb_fast: the shared unlocked generators.
