@@ -29,7 +29,7 @@ void draw_palette_strip(Image& dst, int top, int height) {
 // On a darkened strip, so it reads over any background.
 void draw_centred(Image& dst, cr<Font_base> font, cr<utf32> text, int y) {
   const int width = font.text_width(text), x = (dst.w - width) / 2;
-  darken_rect(dst, Rect(x - 4, y - 2, width + 8, font.text_height(text) + 4), 192);
+  darken_rect(dst, Rect(x - 4, y - 2, width + 8, font.text_height(text) + 4), 224);
   font.draw(dst, Veci(x, y), text, blend_past);
 }
 
