@@ -1,6 +1,7 @@
 // The game binary itself, started as a player starts it, on the test's display.
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 
 #include <chrono>
@@ -108,6 +109,21 @@ TEST_F(Binary_test, a_start_script_ending_in_exit_ends_the_game_with_0) {
   EXPECT_TRUE(has_in_order(dir.read("build/log.txt"),
                            {"загрузка завершена", ": scripted \n",
                             "вызов программного выхода из игры...", "Корректное завершение R.Y.X"}));
+}
+
+TEST_F(Binary_test, abort_ends_the_game_at_once_and_leaves_the_configuration_alone) {
+  dir.write("build/start.txt", "print before\nabort\nprint after\n");
+  const Str config = R"({"first_start": false, "debug": {"start_script": "../start.txt"}})";
+  write_config(config);
+  const rlimit no_core{0, 0};
+  setrlimit(RLIMIT_CORE, &no_core);
+  spawn();
+  EXPECT_EQ(exit_status(60s), 128 + SIGABRT) << dir.read("stderr.txt");
+  EXPECT_EQ(dir.read("build/configs/config.json"), config);
+  const Str log = dir.read("build/log.txt");
+  EXPECT_THAT(log, HasSubstr(": before \n"));
+  EXPECT_THAT(log, Not(HasSubstr("after")));
+  EXPECT_THAT(log, Not(HasSubstr("Корректное завершение R.Y.X")));
 }
 
 TEST_F(Binary_test, an_archive_without_sounds_exits_1_with_the_reason) {

@@ -1,9 +1,13 @@
 #include <nlohmann/json.hpp>
 
+#include "engine/window/hooks.hpp"
+#include "game/util/cmd/state-saver.hpp"
 #include "game/util/message.hpp"
 #include "main/game-run.hpp"
 #include "support/log-capture.hpp"
 #include "util/file/json-file.hpp"
+#include "util/number-text.hpp"
+#include "util/text.hpp"
 #include "util/unicode.hpp"
 
 namespace {
@@ -56,6 +60,36 @@ TEST_F(Start_script_test, no_start_script_runs_nothing) {
   start();
   run_ticks(2);
   EXPECT_EQ(log.count("скрипта"), 0);
+}
+
+TEST_F(Start_script_test, stats_records_the_running_game) {
+  const Str stats = dir.path("stats.txt");
+  write_start_script(dir.path("start.txt"), "start.txt", "stats " + stats + " 2.5 1\n");
+  start();
+  // Ends once the recorder has, or after a minute of ticks.
+  run_ticks(240 * 60, [](int tick) {
+    if (tick > 1 && ryx::state_saver && !ryx::state_saver->active)
+      ryx::soft_exit();
+  });
+  const Strs lines = split_nonempty(dir.read("stats.txt"), '\n');
+  ASSERT_EQ(lines.size(), 3u) << dir.read("stats.txt");
+  EXPECT_THAT(lines[0], StartsWith("'Software draw time Ms.'|"));
+  for (int row = 1; row <= 2; ++row) {
+    const Strs values = split_nonempty(lines[row], '|');
+    ASSERT_EQ(values.size(), 8u) << lines[row];
+    EXPECT_GT(str_to_real(values[4]), 0) << "measured frames per second";
+    EXPECT_GT(str_to_real(values[5]), 0) << "measured ticks per second";
+  }
+}
+
+TEST_F(Start_script_test, config_reload_starts_the_log_again) {
+  write_start_script(dir.path("start.txt"), "start.txt", "config_reload\n");
+  start();
+  run_ticks(2);
+  app.reset();
+  const Str log = dir.read("build/log.txt");
+  EXPECT_EQ(count_occurrences(log, "::::::::: start logging at "), 3);
+  EXPECT_TRUE(has_in_order(log, {"::::::::: start logging at ", "конфиг перезагружен"}));
 }
 
 } // namespace
