@@ -2,7 +2,7 @@
 
 namespace ryx {
 
-Error::Error(cr<Str> message, std::source_location where)
+Error::Error(cr<Str> message, Source_location where)
     : Error(message, Str(where.file_name()) + ':' + std::to_string(where.line())) {}
 
 Error::Error(cr<Str> message, cr<Str> location)

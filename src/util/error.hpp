@@ -2,15 +2,15 @@
 #pragma once
 
 #include <exception>
-#include <source_location>
 
+#include "util/source-location.hpp"
 #include "util/types.hpp"
 
 namespace ryx {
 
 class Error : public std::exception {
 public:
-  explicit Error(cr<Str> message, std::source_location where = std::source_location::current());
+  explicit Error(cr<Str> message, Source_location where = Source_location::current());
   Error(cr<Str> message, cr<Str> location);
 
   // "in <location>: <message>"

@@ -87,7 +87,7 @@ private:
 
 } // namespace
 
-Log_stream::Log_stream(Log_level level, std::source_location where) : _level(level) {
+Log_stream::Log_stream(Log_level level, Source_location where) : _level(level) {
   cr<Level_style> style = style_of(level);
   if (log_switches.*style.enabled)
     _line.emplace() << style.prefix << where.file_name() << ':' << where.line() << ": ";
@@ -98,10 +98,10 @@ Log_stream::~Log_stream() {
     logger.write(_level, _line->str() + '\n');
 }
 
-Log_stream log_info(std::source_location where) { return {Log_level::info, where}; }
-Log_stream log_warning(std::source_location where) { return {Log_level::warning, where}; }
-Log_stream log_debug(std::source_location where) { return {Log_level::debug, where}; }
-Log_stream log_error(std::source_location where) { return {Log_level::error, where}; }
+Log_stream log_info(Source_location where) { return {Log_level::info, where}; }
+Log_stream log_warning(Source_location where) { return {Log_level::warning, where}; }
+Log_stream log_debug(Source_location where) { return {Log_level::debug, where}; }
+Log_stream log_error(Source_location where) { return {Log_level::error, where}; }
 
 void reopen_log_file(cr<Str> name) {
   if (name.empty())

@@ -3,9 +3,9 @@
 #pragma once
 
 #include <optional>
-#include <source_location>
 #include <sstream>
 
+#include "util/source-location.hpp"
 #include "util/types.hpp"
 
 namespace ryx {
@@ -25,7 +25,7 @@ inline constinit Log_switches log_switches;
 // Collects one line and writes it when destroyed. A disabled level formats nothing.
 class Log_stream : Non_copyable {
 public:
-  Log_stream(Log_level level, std::source_location where);
+  Log_stream(Log_level level, Source_location where);
   ~Log_stream();
 
   template <class T>
@@ -40,10 +40,10 @@ private:
   std::optional<std::ostringstream> _line;
 };
 
-Log_stream log_info(std::source_location where = std::source_location::current());
-Log_stream log_warning(std::source_location where = std::source_location::current());
-Log_stream log_debug(std::source_location where = std::source_location::current());
-Log_stream log_error(std::source_location where = std::source_location::current());
+Log_stream log_info(Source_location where = Source_location::current());
+Log_stream log_warning(Source_location where = Source_location::current());
+Log_stream log_debug(Source_location where = Source_location::current());
+Log_stream log_error(Source_location where = Source_location::current());
 
 // Opens the log file for appending and writes the start banner.
 void reopen_log_file(cr<Str> name);

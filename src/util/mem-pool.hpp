@@ -16,7 +16,12 @@ public:
 
   template <class T, class... Args>
   _Pool_ptr<T> new_object(Args&&... args) {
-    T* object = new (_arena.allocate(sizeof(T), alignof(T))) T(std::forward<Args>(args)...);
+    void* place = _arena.allocate(sizeof(T), alignof(T));
+    T* object;
+    if constexpr (std::is_aggregate_v<T>) // clang before 16 makes no aggregate from parentheses
+      object = new (place) T{std::forward<Args>(args)...};
+    else
+      object = new (place) T(std::forward<Args>(args)...);
     _objects.push_back({object, [](void* address) { static_cast<T*>(address)->~T(); }});
     _allocated += sizeof(T);
     add_used_bytes(sizeof(T));

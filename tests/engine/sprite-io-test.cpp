@@ -35,7 +35,7 @@ File blank_png(int w, int h, cr<Str> path) {
 // The PNG with the last bytes of its image data dropped (the chunk length and CRC mended).
 Bytes cut_image_data(Bytes png, std::uint32_t dropped) {
   const Bytes idat{'I', 'D', 'A', 'T'};
-  const auto type = std::ranges::search(png, idat).begin();
+  const auto type = std::search(png.begin(), png.end(), idat.begin(), idat.end());
   const auto length_at = type - 4;
   std::uint32_t length = 0;
   for (int i = 0; i < 4; ++i)
@@ -125,7 +125,7 @@ TEST(Sprite_decoding, bad_files_leave_the_sprite_untouched) {
   };
   for (const auto& [file, by_move, error] : cases) {
     Sprite sprite(1, 1);
-    const Str message = error_of([&] {
+    const Str message = error_of([&, &file = file, by_move = by_move] {
       if (by_move)
         load(sprite, File(file));
       else
@@ -178,7 +178,7 @@ TEST(Image_decoding, bad_files_leave_the_image_untouched) {
   };
   for (const auto& [file, error] : cases) {
     Image image = image_of({{5}});
-    EXPECT_THAT(error_of([&] { load(image, File(file)); }), HasSubstr(error));
+    EXPECT_THAT(error_of([&, &file = file] { load(image, File(file)); }), HasSubstr(error));
     EXPECT_EQ(rows_of(image), (Rows{{5}}));
   }
 }

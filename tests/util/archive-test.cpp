@@ -96,7 +96,7 @@ TEST_F(Archive_test, reports_a_missing_entry_and_stays_usable) {
       {"./", "Archive.get_file: zip_entry_open \"\": invalid entry name"},
   };
   for (const auto& [name, message] : cases)
-    EXPECT_EQ(error_of([&] { archive.get_file(name); }), message);
+    EXPECT_EQ(error_of([&, &name = name] { archive.get_file(name); }), message);
   EXPECT_EQ(text_of(archive.get_file("a/b.png")), "inner");
 }
 
@@ -131,7 +131,7 @@ std::uint16_t read_u16(cr<Bytes> bytes, std::size_t at) { return bytes[at] | byt
 
 std::size_t central_header(cr<Bytes> bytes) {
   const Bytes signature{'P', 'K', 1, 2};
-  return std::ranges::search(bytes, signature).begin() - bytes.begin();
+  return std::search(bytes.begin(), bytes.end(), signature.begin(), signature.end()) - bytes.begin();
 }
 
 TEST(Archive, reports_damaged_or_unsupported_entry_data) {
@@ -161,7 +161,7 @@ TEST(Zip_error, names_the_codes_of_the_table) {
       {-1000, "ctx: "},
   };
   for (const auto& [code, message] : cases)
-    EXPECT_EQ(error_of([&] { check_zip_error(code, "ctx"); }), message);
+    EXPECT_EQ(error_of([code = code] { check_zip_error(code, "ctx"); }), message);
   for (const int code : {0, 1, 29})
     EXPECT_NO_THROW(check_zip_error(code, "ctx"));
 }

@@ -137,7 +137,7 @@ TEST(Json_file, every_failure_of_the_library_names_the_source) {
       {"[1, 2", "parse error"},
   };
   for (const auto& [text, reason] : cases)
-    EXPECT_TRUE(has_in_order(error_of([&] { parse_json(text, "\"x.json\""); }),
+    EXPECT_TRUE(has_in_order(error_of([&text = text] { parse_json(text, "\"x.json\""); }),
                              {"error while parsing JSON data from \"x.json\":\n  ", reason}))
         << text.substr(0, 20);
   EXPECT_EQ(parse_json(Str(256, '[') + Str(256, ']'), "deep").dump().size(), 512u);

@@ -121,7 +121,7 @@ TEST(Random, locked_generators_give_the_same_values_inside_parallel_loops) {
     }
     bool operator==(const Values&) const = default;
   };
-  const auto draw_all = [](bool parallel) {
+  const auto draw_all = [count](bool parallel) {
     Values values{U(count), U(count), std::vector<int>(count), std::vector<real>(count)};
     set_rnd_seed(97997);
 #pragma omp parallel for num_threads(8) if (parallel)

@@ -25,7 +25,7 @@ TEST(Unicode, rejects_broken_text) {
       {"\xF4\x90\x80\x80", "Invalid Unicode code point"},
   };
   for (const auto& [text, message] : cases)
-    EXPECT_EQ(error_of([&] { utf8_to_32(text); }), message);
+    EXPECT_EQ(error_of([&text = text] { utf8_to_32(text); }), message);
   EXPECT_EQ(error_of([] { utf32_to_8({0x110000}); }), "invalid character");
 }
 

@@ -1,7 +1,6 @@
 #include "engine/graphic/animation/anim-reader.hpp"
 
 #include <nlohmann/json.hpp>
-#include <ranges>
 #include <unordered_map>
 
 #include "engine/graphic/animation/anim-mgr.hpp"
@@ -13,10 +12,8 @@
 
 namespace {
 
-// The values of a JSON object in ascending key order; anything else throws the type error.
-auto object_values(cr<json> node) {
-  return node.get_ref<cr<json::object_t>>() | std::views::values;
-}
+// The members of a JSON object in ascending key order; anything else throws the type error.
+cr<json::object_t> object_of(cr<json> node) { return node.get_ref<cr<json::object_t>>(); }
 
 real read_real(cr<json> value, Cstr what) {
   if (const auto number = checked_number<real>(value))
@@ -82,7 +79,7 @@ Shared<Frame> read_frame(cr<json> node) {
 
 Polygon read_polygon(cr<json> node) {
   Polygon polygon{.offset = read_vec(node, "offset"), .points = {}};
-  for (cr<json> point : object_values(node.at("points")))
+  for (const auto& [name, point] : object_of(node.at("points")))
     polygon.points.push_back(read_vec(point));
   return polygon;
 }
@@ -93,7 +90,7 @@ void read_hitbox(Anim& anim, cr<json> node) {
   if (node.empty())
     return;
   Hitbox source;
-  for (cr<json> polygon : object_values(node.at("polygons")))
+  for (const auto& [name, polygon] : object_of(node.at("polygons")))
     source.polygons.push_back(read_polygon(polygon));
   if (!source.is_empty_shape())
     anim.set_hitbox(source);
@@ -104,7 +101,7 @@ Shared<Anim> read_anim(cr<json> node) {
   if (node.contains("hitbox"))
     read_hitbox(*anim, node.at("hitbox"));
   if (node.contains("frames"))
-    for (cr<json> frame : object_values(node.at("frames")))
+    for (const auto& [name, frame] : object_of(node.at("frames")))
       anim->frames.push_back(read_frame(frame));
   return anim;
 }
@@ -124,6 +121,6 @@ Shared<Anim> read_anim(cr<json> node, cr<Str> name, cr<Str> source) {
 void read_anims(cr<json> document, cr<Str> source) {
   ryx::log_debug() << "read all anims...";
   Anim_mgr& manager = current_anim_mgr();
-  for (const auto& [name, node] : document.at("animations").get_ref<cr<json::object_t>>())
+  for (const auto& [name, node] : object_of(document.at("animations")))
     manager.add_anim(name, read_anim(node, name, source));
 }

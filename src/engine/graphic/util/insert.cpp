@@ -88,7 +88,8 @@ const Color_table* pair_table_of(blend_pf bf) {
 }
 
 // Table blends and the plain paste run inline, the others through the pointer.
-void blend_in_by(Image& dst, cr<auto> src, Vec pos, blend_pf bf, int optional) {
+template <class Source>
+void blend_in_by(Image& dst, cr<Source> src, Vec pos, blend_pf bf, int optional) {
   if (bf == blend_past)
     blend_in(dst, src, pos, [](Pal8 in, Pal8) { return in; });
   else if (const Color_table* table = pair_table_of(bf))
