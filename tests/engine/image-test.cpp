@@ -50,6 +50,16 @@ TEST(Image, shrinking_keeps_the_storage) {
   EXPECT_EQ(image.end() - image.begin(), 16);
 }
 
+TEST(Image, pixels_start_on_a_cache_line) {
+  std::vector<Image> images;
+  for (const int side : {1, 3, 64, 443, 512})
+    images.emplace_back(side, side);
+  images.push_back(images.back());
+  images.front().init(700, 9);
+  for (cr<Image> image : images)
+    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(image.data()) % 64, 0u) << image.w;
+}
+
 TEST(Image, fill_covers_the_whole_storage) {
   Image image(10, 10);
   EXPECT_EQ(std::ranges::count(image.pixels, Pal8(0)), 100);

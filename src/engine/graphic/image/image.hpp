@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/graphic/image/pal8.hpp"
+#include "util/cache-line-allocator.hpp"
 #include "util/math/rect.hpp"
 #include "util/resource.hpp"
 
@@ -17,7 +18,7 @@ public:
   static constexpr int max_side = 16'384;
 
   // Read freely; change the size only through init.
-  std::vector<Pix> pixels; // may be longer than `size`: it never shrinks
+  std::vector<Pix, Cache_line_allocator<Pix>> pixels; // may be longer than `size`: it never shrinks
   int w = 0;
   int h = 0;
   int size = 0;
