@@ -1,0 +1,221 @@
+// What holds for every registered effect: its id and locale texts, its parameters as the menus
+// and the configuration see them, and its picture on any number of threads.
+#include <nlohmann/json.hpp>
+
+#include "devkit/built-assets.hpp"
+#include "engine/drawing-support.hpp"
+#include "engine/epge-support.hpp"
+#include "engine/graphic/epge/epge-list.hpp"
+#include "engine/graphic/epge/registry.hpp"
+#include "engine/locale.hpp"
+#include "util/math/random.hpp"
+#include "util/unicode.hpp"
+
+namespace {
+
+using Every_effect = Epge_test;
+
+struct Registered {
+  Str id;
+  Str locale_key;
+};
+
+const Registered registered_effects[]{
+    {"color_rotation", "color_rotation"},
+    {"epilepsy", "epilepsy"},
+    {"inversion", "inversion"},
+    {"mirror", "mirror"},
+    {"noise", "noise"},
+    {"pixels per frame", "pixels_per_frame"},
+    {"scanline", "scanline"},
+    {"shaker", "shaker"},
+    {"stretch", "stretch"},
+};
+
+const Strs locale_files{"locales/RU (Tolvik).json", "locales/EN (R.Y.X team).json"};
+
+// The effects the engine tests register for themselves.
+bool is_test_effect(cr<Str> id) { return id == "test effect" || id == "plain"; }
+
+Strs effect_ids() {
+  Strs ids;
+  for (const auto& [id, factory] : get_epge_registry())
+    if (!is_test_effect(id))
+      ids.push_back(id);
+  std::ranges::sort(ids);
+  return ids;
+}
+
+TEST_F(Every_effect, is_registered_under_its_id) {
+  Strs expected;
+  for (const auto& [id, key] : registered_effects) {
+    expected.push_back(id);
+    EXPECT_EQ(effect_of(id)->name(), id);
+  }
+  std::ranges::sort(expected);
+  EXPECT_EQ(effect_ids(), expected);
+}
+
+TEST_F(Every_effect, finds_its_texts_in_both_locales) {
+  for (cr<Str> file : locale_files) {
+    load_locale(file);
+    for (const auto& [id, key] : registered_effects) {
+      const auto effect = effect_of(id);
+      EXPECT_EQ(effect->localized_name(), get_locale_str("epge.effect." + key + ".name"));
+      EXPECT_EQ(effect->localized_desc(), get_locale_str("epge.effect." + key + ".desc"));
+      std::vector<utf32> texts{effect->localized_name(), effect->localized_desc()};
+      for (cr<Shared<epge::Param>> param : effect->params()) {
+        texts.push_back(param->title);
+        texts.push_back(param->desc);
+      }
+      for (cr<utf32> text : texts) {
+        EXPECT_FALSE(text.empty()) << id << " in " << file;
+        EXPECT_FALSE(text.starts_with(U"_ERR_(")) << utf32_to_8(text) << " in " << file;
+      }
+    }
+  }
+}
+
+// A parameter as the menu shows it: "kind max min step fast_step" and the default value.
+struct Param_row {
+  Str name;
+  Str kind_and_limits;
+  Str value;
+  utf32 title = {}; // empty: from the locale, as "param.<name>.name" and ".desc" of the effect
+  utf32 desc = {};
+};
+
+const std::pair<Str, std::vector<Param_row>> param_tables[]{
+    {"color_rotation",
+     {{"mode", "int 6 0 1 1", "0", U"mode",
+       U"pixel blending modes:\n  0 - XOR, 1 - &, 2 - |, 3 - *,\n  4 - >,   5 - <, 6 - average"},
+      {"speed", "double 255 0.1 0.1 1", "23", U"speed", U"color flicker speed"}}},
+    {"epilepsy",
+     {{"mode", "int 7 0 1 1", "2", U"mode",
+       U"pixel blending modes:\n  0 - XOR, 1 - &, 2 - |, 3 - +,\n  4 - *,   5 - >, 6 - <, 7 - "
+       U"average"}}},
+    {"inversion", {{"with_glitchez", "bool", "disabled", U"with glitchez", U"less accurate"}}},
+    {"scanline",
+     {{"intense", "double 1 0.005 0.005 0.01", "0.25", U"intense",
+       U"degree of shading/lighting by lines"},
+      {"shading", "bool", "enabled", U"shading", U"reduce brightness in lines"},
+      {"line_type", "int 2 0 1 1", "0", U"line type",
+       U"type of scanlines:\n0 - horizontal, 1 - vertical, 2 - grid"}}},
+    {"noise",
+     {{"type", "int 5 0 1 2", "1", U"type",
+       U"type of noise: 0-add, 1-add/sub, 2-sub, 3-average, 4-or, 5-xor"},
+      {"power", "double 1 0.01 0.01 0.1", "0.08", U"power", U"power of noise"},
+      {"chance", "double 1 0.01 0.01 0.1", "0.7", U"chance",
+       U"chance for applying noise for one pixel"}}},
+    {"pixels per frame",
+     {{"pixels_per_frame", "int 196607 1 100 1000", "108032", U"pixels per frame",
+       U"number of pixels per frame"}}},
+    {"mirror",
+     {{"vertical", "bool", "enabled", U"vertical", U"mirrors the game frame vertically"},
+      {"horizontal", "bool", "disabled", U"horizontal", U"mirrors the game frame horizontally"},
+      {"rotate", "bool", "disabled", U"rotate", U"rotate the game frame by 180 degrees"}}},
+    {"shaker",
+     {{"offset", "double 20 0.1 0.1 0.5", "2", U"offset", U"how far should the frame move"},
+      {"blend_mode", "int 8 0 1 1", "0", U"blend mode",
+       U"pixel blending mode: 0-copy-paste; 1-avr; 2-avr-max, 3-min; 4-max; 5-difference; "
+       U"6-and; 7-or; 8-xor"}}},
+    {"stretch",
+     {{"shift", "int 32 -32 1 2", "2"},
+      {"mode", "int 1 0 1 1", "0"},
+      {"random", "bool", "disabled"}}},
+};
+
+Str kind_and_limits(cr<epge::Param> param) {
+  if (dynamic_cast<const epge::Param_bool*>(&param))
+    return "bool";
+  const Str kind = dynamic_cast<const epge::Param_int*>(&param) ? "int" : "double";
+  return kind + " " + param.get_max() + " " + param.get_min() + " " + param.get_step() + " " +
+         param.get_fast_step();
+}
+
+TEST_F(Every_effect, has_the_parameters_of_its_table) {
+  load_locale(locale_files[1]);
+  Strs tabled;
+  for (const auto& [id, rows] : param_tables) {
+    tabled.push_back(id);
+    const auto effect = effect_of(id);
+    const auto params = effect->params();
+    ASSERT_EQ(params.size(), rows.size()) << id;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      cr<Param_row> row = rows[i];
+      cr<epge::Param> param = *params[i];
+      EXPECT_EQ(param.name, row.name) << id;
+      EXPECT_EQ(kind_and_limits(param), row.kind_and_limits) << id << " " << row.name;
+      EXPECT_EQ(param.get_value(), row.value) << id << " " << row.name;
+      const Str key = "epge.effect." + id + ".param." + row.name;
+      EXPECT_EQ(param.title, row.title.empty() ? get_locale_str(key + ".name") : row.title) << id;
+      EXPECT_EQ(param.desc, row.desc.empty() ? get_locale_str(key + ".desc") : row.desc) << id;
+    }
+  }
+  std::ranges::sort(tabled);
+  EXPECT_EQ(tabled, effect_ids());
+}
+
+TEST_F(Every_effect, keeps_its_settings_through_save_and_load) {
+  std::vector<Strs> changed;
+  for (cr<Str> id : effect_ids()) {
+    epge::Base& effect = *epge_list.emplace_back(effect_of(id));
+    Strs& values = changed.emplace_back();
+    for (cr<Shared<epge::Param>> param : effect.params()) {
+      const Str default_value = param->get_value();
+      param->plus_fast();
+      if (param->get_value() == default_value)
+        param->minus_fast();
+      EXPECT_NE(param->get_value(), default_value) << id << " " << param->name;
+      values.push_back(param->get_value());
+    }
+  }
+  json node;
+  save_epges(node);
+  epge_list.clear();
+  load_epges(node);
+  ASSERT_EQ(epge_list.size(), changed.size());
+  for (std::size_t i = 0; i < changed.size(); ++i) {
+    Strs values;
+    for (cr<Shared<epge::Param>> param : epge_list[i]->params())
+      values.push_back(param->get_value());
+    EXPECT_EQ(values, changed[i]) << epge_list[i]->name();
+  }
+}
+
+// The configuration stores any text; the limits bind only the menu's steps.
+TEST_F(Every_effect, survives_settings_far_outside_its_limits) {
+  const Image picture = test_picture(64, 48);
+  const Strs extremes{"2147483647", "-2147483648", "1e300", "-1e300", "0"};
+  for (cr<Str> id : effect_ids())
+    for (std::size_t i = 0; i < effect_of(id)->params().size(); ++i)
+      for (cr<Str> value : extremes) {
+        const auto effect = effect_of(id);
+        effect->params()[i]->set_value(value);
+        Image frame = picture;
+        for (int k = 0; k < 2; ++k)
+          frame = applied(*effect, frame, 1.0 / 60);
+        EXPECT_EQ(frame.size, picture.size) << id << " " << value;
+      }
+}
+
+TEST_F(Every_effect, makes_the_same_pictures_on_one_thread_and_on_eight) {
+  const Image picture = test_picture(512, 384);
+  for (cr<Str> id : effect_ids()) {
+    const auto frames_on = [&](int threads) {
+      set_rnd_seed(6);
+      const auto effect = effect_of(id);
+      return on_threads(threads, [&] {
+        std::vector<Image> frames;
+        for (int frame = 0; frame < 3; ++frame)
+          frames.push_back(applied(*effect, picture, 1.0 / 60));
+        return frames;
+      });
+    };
+    const auto one = frames_on(1), eight = frames_on(8);
+    for (std::size_t frame = 0; frame < one.size(); ++frame)
+      EXPECT_TRUE(std::ranges::equal(one[frame], eight[frame])) << id << " frame " << frame;
+  }
+}
+
+} // namespace
