@@ -1,0 +1,44 @@
+// The effects of the effect list on a full canvas, beside a plain copy of the canvas: the counter
+// "x_memcpy" says how many canvas copies one frame of the effect costs.
+#include <benchmark/benchmark.h>
+
+#include "engine/graphic/epge/registry.hpp"
+#include "support/canvas-copy.hpp"
+
+namespace {
+
+// Every frame starts from the same picture, as in the game, where the scene redraws the canvas;
+// the copies that restore it are timed on their own afterwards and taken off.
+void effect(benchmark::State& state, cr<Str> id, cr<std::map<Str, Str>> settings = {}) {
+  const Unique<epge::Base> effect = make_epge(id);
+  for (cr<Shared<epge::Param>> param : effect->params())
+    if (const auto setting = settings.find(param->name); setting != settings.end())
+      param->set_value(setting->second);
+  const Image picture = bench::test_canvas();
+  Image canvas = picture;
+  const double with_restore = bench::time_of(state, [&] {
+    copy_pixels(canvas, picture);
+    effect->update(1.0 / 60);
+    effect->apply(canvas);
+  });
+  using Clock = std::chrono::steady_clock;
+  const auto start = Clock::now();
+  for (benchmark::IterationCount i = 0; i < state.iterations(); ++i) {
+    copy_pixels(canvas, picture);
+    benchmark::ClobberMemory();
+  }
+  const double restore = std::chrono::duration<double>(Clock::now() - start).count() /
+                         static_cast<double>(state.iterations());
+  state.counters["x_memcpy"] = (with_restore - restore) / bench::seconds_per_copy();
+}
+BENCHMARK_CAPTURE(effect, color_rotation, "color_rotation");
+BENCHMARK_CAPTURE(effect, epilepsy, "epilepsy");
+BENCHMARK_CAPTURE(effect, inversion, "inversion");
+BENCHMARK_CAPTURE(effect, scanline, "scanline");
+BENCHMARK_CAPTURE(effect, pixels_per_frame, "pixels per frame");
+BENCHMARK_CAPTURE(effect, mirror, "mirror");
+BENCHMARK_CAPTURE(effect, stretch, "stretch");
+BENCHMARK_CAPTURE(effect, noise, "noise");
+BENCHMARK_CAPTURE(effect, shaker, "shaker");
+
+} // namespace
