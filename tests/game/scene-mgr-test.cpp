@@ -77,6 +77,37 @@ TEST_F(Scene_mgr_test, a_leaving_scene_is_drawn_until_the_next_tick) {
   EXPECT_THAT(tick(), ElementsAre("draw b", "~b", "update a"));
 }
 
+TEST_F(Scene_mgr_test, a_scene_leaves_once_per_update_and_finishes_it) {
+  add("bottom");
+  add("a");
+  Spy& top = add("b");
+  tick();
+  top.on_update = [&] {
+    mgr.leave();
+    mgr.leave(); // a second key asking to leave in the same tick
+    events.push_back("rest of the update");
+  };
+  EXPECT_THAT(tick(), ElementsAre("update b", "rest of the update"));
+  EXPECT_THAT(tick(), ElementsAre("~b", "update a"));
+  EXPECT_THAT(mgr.scenes().size(), 2u);
+}
+
+TEST_F(Scene_mgr_test, each_update_takes_a_new_leave_and_back_stays_uncapped) {
+  add("bottom");
+  add("a").on_update = [&] { mgr.leave(); };
+  add("b").on_update = [&] { mgr.leave(); };
+  EXPECT_THAT(tick(), ElementsAre("update b"));
+  EXPECT_THAT(tick(), ElementsAre("~b", "update a"));
+  EXPECT_THAT(tick(), ElementsAre("~a", "update bottom"));
+
+  add("c");
+  add("d");
+  tick();
+  mgr.leave();
+  mgr.back(2);
+  EXPECT_THAT(tick(), ElementsAre("~d", "~c", "~bottom", "exit"));
+}
+
 TEST_F(Scene_mgr_test, requests_of_a_destructor_run_in_the_same_tick) {
   add("a").on_destroy = [&] { add("heir"); };
   tick();

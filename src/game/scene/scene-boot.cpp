@@ -46,7 +46,7 @@ void Scene_boot::update(Delta_time dt) {
   if (is_pressed_once(ryx::keycode::right))
     palettes->plus();
   if (is_pressed_once(ryx::keycode::escape))
-    ryx::scene_mgr.back();
+    ryx::scene_mgr.leave();
   background->update(dt);
 }
 

@@ -74,7 +74,7 @@ void Scene_msgbox_enter::update(Delta_time dt) {
     return;
   if (impl->on_close)
     impl->on_close();
-  ryx::scene_mgr.back();
+  ryx::scene_mgr.leave();
 }
 
 void Scene_msgbox_enter::draw(Image& dst) { copy_pixels(dst, impl->image); }

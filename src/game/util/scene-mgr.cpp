@@ -1,5 +1,7 @@
 #include "game/util/scene-mgr.hpp"
 
+#include <utility>
+
 #include "engine/window/hooks.hpp"
 #include "util/log.hpp"
 
@@ -14,8 +16,14 @@ void Scene_mgr::back(uint count) {
   _pending.insert(_pending.end(), count, [this] { pop(); });
 }
 
+void Scene_mgr::leave() {
+  if (!std::exchange(_leave_queued, true))
+    back();
+}
+
 void Scene_mgr::update(Delta_time dt) {
   _status = {};
+  _leave_queued = false;
   while (!_pending.empty()) { // a scene's destructor may queue more
     const auto change = std::move(_pending.front());
     _pending.pop_front();
@@ -49,6 +57,7 @@ void Scene_mgr::clear() {
     }
   }
   _status = {};
+  _leave_queued = false;
 }
 
 void Scene_mgr::pop() {

@@ -17,6 +17,9 @@ public:
 
   void add(cr<Shared<Scene>> scene);
   void back(uint count = 1);
+  // How a scene closes itself: one pop like back(), but only the first request until the next
+  // update is taken, so Escape and a leaving item in one tick never close the scene below too.
+  void leave();
 
   // Makes the queued changes and updates the top scene; with none left it ends the game.
   void update(Delta_time dt);
@@ -31,6 +34,7 @@ public:
 
 private:
   Status _status;
+  bool _leave_queued = false;
   std::vector<Shared<Scene>> _scenes;
   std::deque<std::function<void()>> _pending;
 
