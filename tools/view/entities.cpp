@@ -3,6 +3,8 @@
 //   steps              where a two-frame animation goes under the end-of-animation flags
 //   sheet OUT.png      the game's animations as entities at eight headings with their hitboxes,
 //                      and bullet/enemy pairs whose outlines turn red where they collide
+//   colliders SEED OUT.png  the pairs each resolver finds in one seeded scene, and a sheet of
+//                      the scene's hitboxes and each resolver's partition of it
 #include <map>
 
 #include "devkit/tool.hpp"
@@ -12,8 +14,8 @@
 int main(int argc, char** argv) {
   const std::map<Str, void (*)(cr<Strs>)> modes{
       {"flags", view_entities::flags}, {"steps", view_entities::steps},
-      {"sheet", view_entities::sheet}};
-  return run_tool(argc, argv, "flags | steps | sheet OUT.png", 1, [&](cr<Strs> args) {
+      {"sheet", view_entities::sheet}, {"colliders", view_entities::colliders}};
+  return run_tool(argc, argv, "flags | steps | sheet OUT.png | colliders SEED OUT.png", 1, [&](cr<Strs> args) {
     const auto mode = modes.find(args[0]);
     if (mode == modes.end())
       throw ryx::Error("unknown mode \"" + args[0] + "\"");

@@ -70,7 +70,9 @@ private:
   void draw_debug_texts(Image& dst, Vec offset) const;
 };
 
+// Computed once per class: the standard hash reads the type's name.
 template <class T>
 std::uint64_t type_hash_of() {
-  return typeid(T).hash_code();
+  static const std::uint64_t hash = typeid(T).hash_code();
+  return hash;
 }

@@ -1,11 +1,17 @@
 #include "util/math/vec.hpp"
 
-#include <algorithm>
-
 namespace {
 
+// The first of the points with the largest product.
 Vec farthest_along(std::span<const Vec> points, Vec direction) {
-  return std::ranges::max(points, {}, [direction](Vec point) { return dot(point, direction); });
+  Vec best = points[0];
+  real best_product = dot(best, direction);
+  for (std::size_t i = 1; i < points.size(); ++i)
+    if (const real product = dot(points[i], direction); product > best_product) {
+      best = points[i];
+      best_product = product;
+    }
+  return best;
 }
 
 } // namespace

@@ -8,6 +8,7 @@ namespace view_entities {
 void flags(cr<Strs> args);
 void steps(cr<Strs> args);
 void sheet(cr<Strs> args);
+void colliders(cr<Strs> args);
 
 // Throws ryx::Error unless there are at least `count` arguments.
 void need_args(cr<Strs> args, std::size_t count, Cstr usage);

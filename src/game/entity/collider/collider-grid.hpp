@@ -1,0 +1,31 @@
+// The resolver that bins the candidates into square cells over their bounding box and tests the
+// pairs within each cell, one cell per parallel iteration.
+#pragma once
+
+#include "game/entity/collider/candidates.hpp"
+#include "game/entity/collider/collider.hpp"
+
+class Collider_grid final : public Collider {
+public:
+  explicit Collider_grid(int cell_size);
+
+  // Each candidate goes into every cell its circle's bounding square touches, clamped into
+  // the grid, so every overlapping pair shares a cell; a pair is tested in the first cell the
+  // two share only.
+  void resolve(const std::vector<Entity*>& entities, Delta_time dt) override;
+  // The cell lines and each cell's count.
+  void debug_draw(Image& dst, Vec offset) override;
+
+  int cols() const { return _cols; }
+  int rows() const { return _rows; }
+  // The candidates binned into a cell, in list order.
+  std::vector<Collidable*> cell(int col, int row) const;
+
+private:
+  int _cell;
+  int _cols = 0, _rows = 0;
+  Vec _origin;
+  Candidates _candidates;
+  std::vector<std::vector<std::size_t>> _cells; // row-major candidate indices
+  std::vector<std::pair<int, int>> _first_cells; // each candidate's first column and row
+};

@@ -1,0 +1,182 @@
+#include "game/entity/collider/collider-qtree.hpp"
+
+#include <omp.h>
+
+#include <algorithm>
+
+#include "engine/graphic/animation/hitbox.hpp"
+#include "engine/graphic/util/draw.hpp"
+
+namespace {
+
+void clear_lists(Collider_qtree::Node* node) {
+  node->entities.clear();
+  node->stored_below = 0;
+  if (node->split)
+    for (Collider_qtree::Node* child : node->children)
+      if (child->stored_below != 0 || !child->entities.empty())
+        clear_lists(child);
+}
+
+// Queries pass by the parts of the tree where nothing is stored this tick.
+std::size_t count_stored(Collider_qtree::Node* node) {
+  node->stored_below = node->entities.size();
+  if (node->split)
+    for (Collider_qtree::Node* child : node->children)
+      node->stored_below += count_stored(child);
+  return node->stored_below;
+}
+
+// The child whose quarter holds the point; points outside the node go to the nearest row and
+// column by the same tests.
+int child_index(cr<Rect> rect, Vec point) {
+  const bool upper = point.y >= rect.y && point.y < rect.y + rect.h * 0.5f;
+  const bool left = point.x >= rect.x && point.x < rect.x + rect.w * 0.5f;
+  return (upper ? 0 : 2) + (left ? 0 : 1);
+}
+
+bool meets(cr<Rect> rect, Vec centre, real radius) {
+  const Vec nearest(std::clamp(centre.x, rect.x, rect.x + rect.w),
+                    std::clamp(centre.y, rect.y, rect.y + rect.h));
+  const Vec between = centre - nearest;
+  return dot(between, between) <= radius * radius;
+}
+
+void draw_crosses(const Collider_qtree::Node* node, Image& dst, Vec offset) {
+  if (!node->split)
+    return;
+  const Rect& r = node->rect;
+  const real mid_x = offset.x + r.x + r.w / 2, mid_y = offset.y + r.y + r.h / 2;
+  draw_line_diff(dst, {mid_x, std::floor(offset.y + r.y)}, {mid_x, std::ceil(offset.y + r.y + r.h)});
+  draw_line_diff(dst, {std::floor(offset.x + r.x), mid_y}, {std::ceil(offset.x + r.x + r.w), mid_y});
+  for (const Collider_qtree::Node* child : node->children)
+    draw_crosses(child, dst, offset);
+}
+
+} // namespace
+
+Collider_qtree::Collider_qtree(std::uint64_t max_depth, std::uint64_t capacity, int width,
+                               int height)
+    : _max_depth(max_depth), _capacity(capacity), _root(_pool.new_object<Node>()) {
+  const auto side = static_cast<real>(std::max(width, height));
+  _root->rect = {0, 0, side, side};
+}
+
+Vec Collider_qtree::stored_point(std::size_t candidate) const {
+  const Vec centre = _candidates[candidate].centre;
+  const Rect& root = _root->rect;
+  return {std::clamp(centre.x, root.x, root.x + root.w), std::clamp(centre.y, root.y, root.y + root.h)};
+}
+
+void Collider_qtree::insert(Node* node, std::size_t candidate) {
+  const Vec point = stored_point(candidate);
+  for (;;) {
+    while (node->split)
+      node = node->children[child_index(node->rect, point)];
+    if (node->entities.size() < _capacity) {
+      node->entities.push_back(candidate);
+      return;
+    }
+    const Hitbox& hitbox = *_candidates[candidate].hitbox;
+    const double half_w = node->rect.w * 0.5, half_h = node->rect.h * 0.5;
+    const bool too_large = std::abs(double{hitbox.center.x}) + hitbox.radius > half_w ||
+                           std::abs(double{hitbox.center.y}) + hitbox.radius > half_h;
+    if (too_large || node->depth >= _max_depth) {
+      node->entities.push_back(candidate);
+      return;
+    }
+    node->split = true;
+    const Rect& r = node->rect;
+    const real w = r.w / 2, h = r.h / 2;
+    const Rect quarters[4]{{r.x, r.y, w, h}, {r.x + w, r.y, w, h}, {r.x, r.y + h, w, h},
+                           {r.x + w, r.y + h, w, h}};
+    for (int i = 0; i < 4; ++i) {
+      Node* child = node->children[i] = _pool.new_object<Node>();
+      child->rect = quarters[i];
+      child->depth = node->depth + 1;
+    }
+    std::vector<std::size_t> held;
+    held.swap(node->entities);
+    for (std::size_t earlier : held)
+      insert(node, earlier);
+  }
+}
+
+void Collider_qtree::query(const Node* node, Vec centre, real radius,
+                           std::vector<std::size_t>& out) const {
+  if (node->stored_below == 0 || !meets(node->rect, centre, radius))
+    return;
+  out.insert(out.end(), node->entities.begin(), node->entities.end());
+  if (node->split)
+    for (const Node* child : node->children)
+      query(child, centre, radius, out);
+}
+
+Collider_qtree::Pair Collider_qtree::ordered(std::size_t a, std::size_t b) const {
+  return _candidates[a].entity > _candidates[b].entity ? Pair{a, b} : Pair{b, a};
+}
+
+void Collider_qtree::gather_near(std::size_t candidate, std::vector<std::size_t>& found,
+                                 Pair_set& into) const {
+  found.clear();
+  query(_root, stored_point(candidate), 2 * _candidates[candidate].radius, found);
+  cr<Collision_candidate> self = _candidates[candidate];
+  for (std::size_t other : found)
+    if (can_collide(self, _candidates[other]))
+      into.insert(ordered(candidate, other));
+}
+
+void Collider_qtree::test_pair(cr<Pair> pair) const {
+  cr<Collision_candidate> p = _candidates[pair.first], q = _candidates[pair.second];
+  p.entity->lock();
+  const bool recorded = p.entity->partners.contains(q.entity);
+  p.entity->unlock();
+  if (!recorded && intersect(p, q))
+    collide(*p.entity, *q.entity);
+}
+
+void Collider_qtree::resolve(const std::vector<Entity*>& entities, Delta_time) {
+  clear_lists(_root);
+  gather_candidates(_candidates, entities);
+  for (std::size_t i = 0; i < _candidates.size(); ++i)
+    insert(_root, i);
+  count_stored(_root);
+  _pairs.clear();
+
+  const std::size_t n = _candidates.size();
+  if (n <= serial_gather_limit) {
+    if (_thread_found.empty())
+      _thread_found.resize(1);
+    for (std::size_t i = 0; i < n; ++i)
+      gather_near(i, _thread_found[0], _pairs);
+  } else {
+    const auto threads = static_cast<std::size_t>(omp_get_max_threads());
+    _thread_pairs.resize(threads);
+    _thread_found.resize(threads);
+    for (Pair_set& set : _thread_pairs)
+      set.clear();
+    const auto count = static_cast<std::int64_t>(n);
+#pragma omp parallel for schedule(dynamic, 1)
+    for (std::int64_t i = 0; i < count; ++i) {
+      const auto thread = static_cast<std::size_t>(omp_get_thread_num());
+      gather_near(static_cast<std::size_t>(i), _thread_found[thread], _thread_pairs[thread]);
+    }
+    for (cr<Pair_set> set : _thread_pairs)
+      for (cr<Pair> pair : set)
+        if (can_collide(_candidates[pair.first], _candidates[pair.second]))
+          _pairs.insert(pair);
+  }
+
+  if (_pairs.size() <= serial_test_limit) {
+    for (cr<Pair> pair : _pairs)
+      test_pair(pair);
+    return;
+  }
+  _pair_list.assign(_pairs.begin(), _pairs.end());
+  const auto count = static_cast<std::int64_t>(_pair_list.size());
+#pragma omp parallel for schedule(dynamic, 4)
+  for (std::int64_t i = 0; i < count; ++i)
+    test_pair(_pair_list[static_cast<std::size_t>(i)]);
+}
+
+void Collider_qtree::debug_draw(Image& dst, Vec offset) { draw_crosses(_root, dst, offset); }

@@ -1,0 +1,68 @@
+// The resolver that keeps a quadtree over a square covering the canvas: each tick it stores the
+// candidates by their hitbox centres, gathers the pairs near each one into a set (each pair
+// once) and tests them, in parallel when there are many.
+#pragma once
+
+#include <tsl/robin_set.h>
+
+#include "game/entity/collider/candidates.hpp"
+#include "game/entity/collider/collider.hpp"
+#include "util/mem-pool.hpp"
+#include "util/math/rect.hpp"
+
+class Collider_qtree final : public Collider {
+public:
+  // More than this many candidates gather their pairs in parallel.
+  static constexpr std::size_t serial_gather_limit = 74;
+  // More than this many pairs are tested in parallel.
+  static constexpr std::size_t serial_test_limit = 299;
+
+  struct Node {
+    std::vector<std::size_t> entities; // candidate indices stored here this tick
+    std::size_t stored_below = 0;      // in this node and its descendants, this tick
+    Node* children[4]{};               // top-left, top-right, bottom-left, bottom-right
+    bool split = false;                // splits last for the collider's life
+    Rect rect;
+    std::uint64_t depth = 0;
+  };
+
+  // The root is the square (0, 0, max(width, height)).
+  Collider_qtree(std::uint64_t max_depth, std::uint64_t capacity, int width, int height);
+
+  void resolve(const std::vector<Entity*>& entities, Delta_time dt) override;
+  // The cross lines of the split nodes.
+  void debug_draw(Image& dst, Vec offset) override;
+
+  const Node& root() const { return *_root; }
+  std::size_t pair_count() const { return _pairs.size(); }
+
+private:
+  // A pair of candidate indices, the one of the entity at the higher address first.
+  using Pair = std::pair<std::size_t, std::size_t>;
+  struct Pair_hash {
+    std::size_t operator()(cr<Pair> pair) const {
+      return static_cast<std::size_t>(std::uint64_t{pair.first} * (std::uint64_t{1} << 31) +
+                                      pair.second);
+    }
+  };
+  // Buckets by a prime modulus: the hash's low bits alone would be the second index.
+  using Pair_set = tsl::robin_set<Pair, Pair_hash, std::equal_to<Pair>, std::allocator<Pair>,
+                                  false, tsl::rh::prime_growth_policy>;
+
+  std::uint64_t _max_depth;
+  std::uint64_t _capacity;
+  Mem_pool _pool;
+  Node* _root;
+  Candidates _candidates;
+  Pair_set _pairs;
+  std::vector<Pair_set> _thread_pairs;
+  std::vector<std::vector<std::size_t>> _thread_found;
+  std::vector<Pair> _pair_list;
+
+  Vec stored_point(std::size_t candidate) const;
+  void insert(Node* node, std::size_t candidate);
+  void query(const Node* node, Vec centre, real radius, std::vector<std::size_t>& out) const;
+  Pair ordered(std::size_t a, std::size_t b) const;
+  void gather_near(std::size_t candidate, std::vector<std::size_t>& found, Pair_set& into) const;
+  void test_pair(cr<Pair> pair) const;
+};

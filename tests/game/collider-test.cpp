@@ -1,0 +1,298 @@
+#include "game/entity/collider/collider.hpp"
+
+#include <omp.h>
+
+#include "entity-support.hpp"
+#include "game-devkit/collision-scene.hpp"
+#include "game/entity/collider/collider-2d-tree.hpp"
+#include "game/entity/collider/collider-experimental.hpp"
+#include "game/entity/collider/collider-grid.hpp"
+#include "game/entity/collider/collider-qtree.hpp"
+#include "game/entity/collider/collider-simple.hpp"
+#include "support/checks.hpp"
+
+namespace {
+
+using enum Entity_flag;
+using Partners = std::map<std::size_t, std::set<std::size_t>>;
+
+struct Collider_test : testing::Test {
+  Entity_test_guard guard;
+  ~Collider_test() override { omp_set_num_threads(omp_get_num_procs()); }
+};
+
+Shared<Collider> made(cr<Str> name) {
+  for (cr<Collider_maker> maker : collider_makers)
+    if (name == maker.name)
+      return maker.make();
+  throw std::out_of_range(name);
+}
+
+Partners resolved_by(cr<Str> name, Collision_scene& scene) {
+  scene.clear_hits();
+  made(name)->resolve(scene.entities(), 1.0 / 240);
+  return scene.partners();
+}
+
+bool is_subset(cr<Partners> small, cr<Partners> large) {
+  for (const auto& [entity, partners] : small)
+    for (std::size_t partner : partners)
+      if (!large.contains(entity) || !large.at(entity).contains(partner))
+        return false;
+  return true;
+}
+
+TEST_F(Collider_test, the_table_holds_the_seven_makers_in_the_consoles_order) {
+  Strs names;
+  for (cr<Collider_maker> maker : collider_makers) {
+    names.push_back(maker.name);
+    EXPECT_NE(maker.make(), nullptr) << maker.name;
+  }
+  EXPECT_THAT(names, ElementsAre("empty", "simple", "experimental", "experimental-2", "qtree",
+                                 "grid", "2d-tree"));
+}
+
+TEST_F(Collider_test, every_resolver_finds_the_pairs_of_the_simple_one) {
+  const Rect band(-31.9f, -31.9f, 512 + 63.8f, 384 + 63.8f);
+  std::size_t pairs = 0;
+  for (std::uint32_t seed = 1; seed <= 12; ++seed)
+    for (int threads : {1, 8}) {
+      omp_set_num_threads(threads);
+      const int count = static_cast<int>(seed * 397 % 401);
+      Collision_scene scene(seed, count * 3 / 4, count / 4, band);
+      const Partners expected = resolved_by("simple", scene);
+      pairs += scene.pair_count();
+      for (Cstr name : {"experimental-2", "grid", "2d-tree", "qtree"})
+        EXPECT_EQ(resolved_by(name, scene), expected)
+            << name << ", seed " << seed << ", " << count << " entities, " << threads << " threads";
+      EXPECT_TRUE(is_subset(resolved_by("experimental", scene), expected)) << seed;
+      EXPECT_THAT(resolved_by("empty", scene), IsEmpty());
+    }
+  EXPECT_GT(pairs, 1000u);
+}
+
+TEST_F(Collider_test, a_crowd_in_a_corner_and_outside_the_canvas_is_found_alike) {
+  Collision_scene scene(99, 300, 100, Rect(-31.9f, -31.9f, 80, 80));
+  const Partners expected = resolved_by("simple", scene);
+  EXPECT_GT(scene.pair_count(), 299u);
+  for (Cstr name : {"grid", "2d-tree", "qtree"})
+    EXPECT_EQ(resolved_by(name, scene), expected) << name;
+}
+
+TEST_F(Collider_test, zero_or_one_candidate_does_nothing_and_resolving_changes_no_entity) {
+  for (cr<Collider_maker> maker : collider_makers) {
+    Collision_scene lonely(3, 1, 0, Rect(10, 10, 1, 1));
+    maker.make()->resolve(lonely.entities(), 0);
+    maker.make()->resolve({}, 0);
+    EXPECT_THAT(lonely.partners(), IsEmpty()) << maker.name;
+  }
+  Collision_scene scene(5, 150, 50, Rect(0, 0, 200, 200));
+  std::vector<std::tuple<Vec, real, std::int64_t>> before;
+  for (std::size_t i = 0; i < scene.size(); ++i)
+    before.emplace_back(scene.at(i).phys.pos, scene.at(i).phys.deg, scene.at(i).hp);
+  Partners first;
+  for (cr<Collider_maker> maker : collider_makers) {
+    maker.make()->resolve(scene.entities(), 0); // hits of the earlier ones stay recorded
+    for (std::size_t i = 0; i < scene.size(); ++i)
+      EXPECT_EQ(std::tuple(scene.at(i).phys.pos, scene.at(i).phys.deg, scene.at(i).hp), before[i]);
+    if (first.empty())
+      first = scene.partners();
+  }
+  EXPECT_EQ(scene.partners(), resolved_by("simple", scene));
+}
+
+// Collidables with the given square hitboxes at the given positions.
+struct Crowd {
+  std::vector<Shared<Anim>> anims;
+  std::vector<Unique<Collidable>> owned;
+  std::vector<Entity*> list;
+
+  Collidable& add(Vec pos, real half, Vec offset = {}) {
+    anims.push_back(square_hitbox_anim(half, offset));
+    auto entity = std::make_unique<Collidable>();
+    entity->anim = Anim_ctx(anims.back().get());
+    entity->phys.pos = pos;
+    list.push_back(entity.get());
+    owned.push_back(std::move(entity));
+    return *owned.back();
+  }
+};
+
+TEST_F(Collider_test, the_grid_tests_candidates_that_share_one_x) {
+  Crowd crowd;
+  Collidable& a = crowd.add({100, 50}, 3);
+  Collidable& b = crowd.add({100, 54}, 3);
+  Collider_grid grid(26);
+  grid.resolve(crowd.list, 0);
+  EXPECT_EQ(grid.cols(), 1);
+  EXPECT_EQ(grid.rows(), 1);
+  EXPECT_THAT(a.partners, ElementsAre(&b));
+}
+
+TEST_F(Collider_test, a_circle_goes_into_every_cell_it_reaches) {
+  Crowd crowd;
+  crowd.add({0, 0}, 1);
+  crowd.add({52, 52}, 1);
+  Collidable& straddler = crowd.add({26, 1}, 2.2f); // radius about 3.1: columns 0 and 1
+  Collidable& beyond = crowd.add({52, 40}, 9, {9, 0}); // its circle lies right of the grid
+  Collider_grid grid(26);
+  grid.resolve(crowd.list, 0);
+  ASSERT_EQ(grid.cols(), 2);
+  EXPECT_THAT(grid.cell(0, 0), testing::Contains(&straddler));
+  EXPECT_THAT(grid.cell(1, 0), testing::Contains(&straddler));
+  EXPECT_THAT(grid.cell(1, 1), testing::Contains(&beyond));
+  EXPECT_THAT(grid.cell(0, 1), Not(testing::Contains(&beyond)));
+}
+
+// The deepest level of active nodes below the node.
+int depth_of(const Collider_2d_tree::Node* node) {
+  if (!node || !node->active || !node->left || !node->left->active)
+    return 0;
+  return 1 + std::max(depth_of(node->left.get()), depth_of(node->right.get()));
+}
+
+TEST_F(Collider_test, the_tree_budget_is_the_root_of_the_count_up_to_six) {
+  const std::pair<int, int> cases[]{{3, 1}, {8, 2}, {35, 5}, {36, 6}, {300, 6}};
+  for (const auto& [count, depth] : cases) {
+    Crowd crowd;
+    const int side = static_cast<int>(std::ceil(std::sqrt(count)));
+    const Vec step = Vec(408, 306) / static_cast<real>(side);
+    for (int i = 0; i < count; ++i) // a square grid, so the parts split along x and y in turn
+      crowd.add({step.x * static_cast<real>(i % side), step.y * static_cast<real>(i / side)}, 0.5f);
+    Collider_2d_tree tree(6);
+    tree.resolve(crowd.list, 0);
+    EXPECT_EQ(depth_of(tree.root()), depth) << count;
+  }
+}
+
+TEST_F(Collider_test, the_tree_splits_the_wider_spread_and_ties_along_y) {
+  struct Case {
+    std::vector<Vec> positions;
+    bool split_x;
+  };
+  const Case cases[]{{{{0, 0}, {100, 30}, {50, 15}, {20, 0}}, true},
+                     {{{0, 0}, {30, 100}, {15, 50}, {0, 20}}, false},
+                     {{{0, 0}, {60, 60}, {30, 30}, {0, 60}}, false}};
+  for (const Case& c : cases) {
+    Crowd crowd;
+    for (Vec pos : c.positions)
+      crowd.add(pos, 0.5f);
+    Collider_2d_tree tree(6);
+    tree.resolve(crowd.list, 0);
+    ASSERT_TRUE(tree.root()->left) << c.split_x;
+    EXPECT_EQ(tree.root()->split_x, c.split_x);
+    EXPECT_EQ(tree.root()->left->rect.w, c.split_x ? tree.root()->rect.w / 2 : tree.root()->rect.w);
+  }
+}
+
+TEST_F(Collider_test, the_tree_makes_no_side_of_10_pixels_or_less) {
+  Crowd crowd;
+  Collidable& a = crowd.add({0, 0}, 2);
+  crowd.add({8, 100}, 2);
+  Collidable& c = crowd.add({2, 3}, 2);
+  crowd.add({6, 60}, 2);
+  Collider_2d_tree tree(6);
+  tree.resolve(crowd.list, 0); // 8 pixels wide: no split along y leaves a child wider than 10
+  EXPECT_FALSE(tree.root()->left);
+  EXPECT_EQ(tree.root()->entities.size(), 4u);
+  EXPECT_THAT(a.partners, ElementsAre(&c));
+}
+
+TEST_F(Collider_test, a_pair_across_the_split_line_is_in_both_halves_and_collides_once) {
+  Crowd crowd;
+  crowd.add({0, 0}, 1);
+  crowd.add({20, 200}, 1);
+  Collidable& a = crowd.add({10, 99}, 3);
+  Collidable& b = crowd.add({10, 102}, 3);
+  int hits = 0;
+  a.hit_callbacks.push_back([&](Collidable&, Collidable&) { ++hits; });
+  Collider_2d_tree tree(1);
+  tree.resolve(crowd.list, 0);
+  ASSERT_TRUE(tree.root()->left);
+  EXPECT_FALSE(tree.root()->split_x);
+  const auto& left = tree.root()->left->entities;
+  const auto& right = tree.root()->right->entities;
+  EXPECT_EQ(left.size(), 3u);
+  EXPECT_EQ(right.size(), 3u);
+  EXPECT_THAT(a.partners, ElementsAre(&b));
+  a.hp = 5;
+  a.update(0);
+  EXPECT_EQ(hits, 1);
+}
+
+TEST_F(Collider_test, the_quadtree_splits_a_leaf_at_its_second_entity_and_keeps_the_split) {
+  Crowd crowd;
+  crowd.add({100, 100}, 2);
+  crowd.add({400, 300}, 2);
+  Collider_qtree tree(7, 1, 512, 384);
+  tree.resolve(crowd.list, 0);
+  const Collider_qtree::Node& root = tree.root();
+  ASSERT_TRUE(root.split);
+  EXPECT_EQ(root.rect, Rect(0, 0, 512, 512));
+  EXPECT_EQ(root.children[0]->entities.size(), 1u);
+  EXPECT_EQ(root.children[3]->entities.size(), 1u);
+  tree.resolve({}, 0); // the crowd has left
+  EXPECT_TRUE(root.split);
+  EXPECT_TRUE(root.children[0]->entities.empty());
+}
+
+TEST_F(Collider_test, the_quadtree_keeps_a_large_entity_and_stores_none_without_a_hitbox) {
+  Crowd crowd;
+  Collidable& large = crowd.add({256, 256}, 20, {120, 0}); // reaches past half the root's quarter
+  crowd.add({10, 10}, 2);
+  crowd.add({20, 20}, 2);
+  Collidable bare;
+  crowd.list.push_back(&bare);
+  Collider_qtree tree(7, 1, 512, 384);
+  tree.resolve(crowd.list, 0);
+  const Collider_qtree::Node& root = tree.root();
+  ASSERT_TRUE(root.split);
+  std::size_t stored = 0;
+  const std::function<void(const Collider_qtree::Node&)> count = [&](const Collider_qtree::Node& node) {
+    stored += node.entities.size();
+    if (node.split)
+      for (const Collider_qtree::Node* child : node.children)
+        count(*child);
+  };
+  count(root);
+  EXPECT_EQ(stored, 3u);
+  EXPECT_THAT(large.partners, IsEmpty());
+}
+
+TEST_F(Collider_test, the_quadtree_changes_paths_at_75_entities_and_300_pairs_alike) {
+  for (int count : {74, 75}) {
+    Collision_scene scene(static_cast<std::uint32_t>(count), count / 2, count - count / 2,
+                          Rect(-20, -20, 120, 120));
+    const Partners expected = resolved_by("simple", scene);
+    EXPECT_EQ(resolved_by("qtree", scene), expected) << count;
+  }
+  for (int couples : {299, 300}) {
+    // Overlapping couples 20 pixels apart, each in a leaf of the deepest level (4 pixels): each
+    // couple is one pair, and no query reaches another.
+    Crowd crowd;
+    for (int i = 0; i < couples; ++i) {
+      const Vec at(13 + i % 25 * 20, 13 + i / 25 * 20);
+      crowd.add(at, 2);
+      crowd.add(at + Vec(1.5f, 1), 2);
+    }
+    Collider_qtree tree(7, 1, 512, 384);
+    tree.resolve(crowd.list, 0);
+    EXPECT_EQ(tree.pair_count(), static_cast<std::size_t>(couples));
+    for (std::size_t i = 0; i < crowd.owned.size(); ++i)
+      EXPECT_THAT(crowd.owned[i]->partners, ElementsAre(crowd.owned[i ^ 1].get())) << i;
+  }
+}
+
+TEST_F(Collider_test, the_experimental_clusters_join_at_touching_edges) {
+  Crowd crowd;
+  Collidable& a = crowd.add({10, 10}, 3);
+  const real side = 2 * a.get_hitbox()->radius;
+  crowd.add({10 + side, 10}, 3);
+  crowd.add({200, 200}, 3);
+  Collider_experimental experimental;
+  experimental.resolve(crowd.list, 0);
+  ASSERT_EQ(experimental.clusters().size(), 2u);
+  EXPECT_EQ(experimental.clusters()[0].members.size(), 2u);
+}
+
+} // namespace
