@@ -4,23 +4,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "devkit/ink.hpp"
 #include "devkit/shapes.hpp"
-#include "devkit/tool.hpp"
 
 namespace {
-
-struct Ink {
-  std::uint8_t r = 0, g = 0, b = 0, a = 0;
-};
-
-constexpr Ink clear{};
-Ink grey(float level) {
-  const auto v = static_cast<std::uint8_t>(std::lround(std::clamp(level, 0.f, 1.f) * 255));
-  return {v, v, v, 255};
-}
-Ink red(float level) {
-  return {static_cast<std::uint8_t>(std::lround(std::clamp(level, 0.f, 1.f) * 255)), 0, 0, 255};
-}
 
 float box(float x, float y, float left, float top, float right, float bottom) {
   return std::max({left - x, x - right, top - y, y - bottom});
@@ -32,7 +19,7 @@ Ink ship(float x, float y) {
   if (box(x, y, 0, 5.5f, 4, 10.5f) < 0)
     return red(0.6f + 0.4f * std::abs(std::sin(y)));
   if (hull >= 0)
-    return clear;
+    return clear_ink;
   if (hull > -1.2f)
     return grey(1);
   if (circle(x, y, 13, 8, 2.5f) < 0)
@@ -45,7 +32,7 @@ Ink bullet(float x, float y) {
   const float core = std::hypot(std::max(std::abs(x - 5) - 2, 0.f), y - 2) - 1.6f;
   if (core < 0)
     return x > 4 ? grey(1) : red(0.9f);
-  return box(x, y, 0, 1, 4, 3) < 0 ? red(0.5f) : clear;
+  return box(x, y, 0, 1, 4, 3) < 0 ? red(0.5f) : clear_ink;
 }
 
 // 32 x 32, frame 0 to 3: a flash that grows into a ring of fire and breaks up into sparks.
@@ -60,7 +47,7 @@ Ink explosion(float x, float y, int frame) {
   if (std::abs(r - ring_radius) < thickness / 2 && !broken)
     return frame < 2 ? red(1 - 0.1f * frame) : grey(0.7f - 0.15f * frame);
   const bool spark = std::abs(r - ring_radius - 3) < 1 && std::cos(angle * 11) > 0.9f;
-  return spark ? red(0.8f) : clear;
+  return spark ? red(0.8f) : clear_ink;
 }
 
 // 24 x 24, frame 0 or 1: a saucer with a beak to the right and a red eye that blinks.
@@ -69,7 +56,7 @@ Ink enemy(float x, float y, int frame) {
   const float beak = triangle(x, y, 23.5f, 12, 16, 16, 16, 8);
   const float shape = std::min(body, beak);
   if (shape >= 0)
-    return clear;
+    return clear_ink;
   if (circle(x, y, 12, 12, 2.5f) < 0)
     return red(frame == 0 ? 1 : 0.4f);
   if (shape > -1.2f)
@@ -78,31 +65,18 @@ Ink enemy(float x, float y, int frame) {
   return grey(std::cos(angle * 4) > 0.7f ? 0.5f : 0.3f);
 }
 
-template <class Paint>
-void write_sprite(cr<Str> path, int w, int h, Paint paint) {
-  Bitmap sprite(w, h, Bitmap::rgba);
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) {
-      const Ink ink = paint(x + 0.5f, y + 0.5f);
-      std::uint8_t* pixel = sprite.pixel(static_cast<std::size_t>(y) * w + x);
-      for (const std::uint8_t channel : {ink.r, ink.g, ink.b, ink.a})
-        *pixel++ = channel;
-    }
-  write_png(path, sprite);
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
   return run_generator(argc, argv, [](cr<Str> root) {
     const Str dir = root + "graphic/images/anim/";
-    write_sprite(dir + "player/ship.png", 24, 16, ship);
-    write_sprite(dir + "bullet/player small.png", 8, 4, bullet);
+    write_painting(dir + "player/ship.png", 24, 16, ship);
+    write_painting(dir + "bullet/player small.png", 8, 4, bullet);
     for (int frame = 0; frame < 4; ++frame)
-      write_sprite(dir + "explosion/small " + std::to_string(frame + 1) + ".png", 32, 32,
-                   [frame](float x, float y) { return explosion(x, y, frame); });
+      write_painting(dir + "explosion/small " + std::to_string(frame + 1) + ".png", 32, 32,
+                     [frame](float x, float y) { return explosion(x, y, frame); });
     for (int frame = 0; frame < 2; ++frame)
-      write_sprite(dir + "enemy/cosmic " + std::to_string(frame + 1) + ".png", 24, 24,
-                   [frame](float x, float y) { return enemy(x, y, frame); });
+      write_painting(dir + "enemy/cosmic " + std::to_string(frame + 1) + ".png", 24, 24,
+                     [frame](float x, float y) { return enemy(x, y, frame); });
   });
 }

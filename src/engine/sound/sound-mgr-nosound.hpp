@@ -3,7 +3,7 @@
 
 #include "engine/sound/sound-mgr.hpp"
 
-class Sound_mgr_nosound final : public Sound_mgr {
+class Sound_mgr_nosound : public Sound_mgr {
 public:
   Audio_id play(cr<Str>, Vec3, Vec3, real, bool) override { return 0; }
   void set_listener_pos(Vec3) override {}

@@ -22,5 +22,6 @@ inline bool autoswith_bgp = true; // the main menu changes its background by its
 } // namespace ryx
 
 namespace graphic {
-inline Str test_image_path = "graphic/images/misc/test images/cube.png";
-}
+inline const Str default_test_image_path = "graphic/images/misc/test images/cube.png";
+inline Str test_image_path = default_test_image_path; // the picture the option scenes show
+} // namespace graphic

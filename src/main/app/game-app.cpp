@@ -4,15 +4,12 @@
 
 #include "engine/frame-rate.hpp"
 #include "engine/graphic/canvas.hpp"
-#include "engine/graphic/epge/epge-list.hpp"
 #include "engine/graphic/font/font-list.hpp"
 #include "engine/graphic/image/palette.hpp"
 #include "engine/graphic/sprite/sprite-store.hpp"
-#include "engine/graphic/util/draw.hpp"
 #include "engine/input/key-states.hpp"
 #include "engine/locale.hpp"
 #include "engine/sound/sound-loading.hpp"
-#include "engine/task/task-mgr.hpp"
 #include "engine/timing.hpp"
 #include "engine/window/hooks.hpp"
 #include "engine/window/window-settings.hpp"
@@ -20,6 +17,7 @@
 #include "game/scene/scene-msgbox-enter.hpp"
 #include "game/util/cmd/cmd-script.hpp"
 #include "game/util/config.hpp"
+#include "game/util/frame-layers.hpp"
 #include "game/util/game-settings.hpp"
 #include "game/util/message.hpp"
 #include "game/util/replay.hpp"
@@ -139,15 +137,7 @@ void Game_app::draw_game() {
   ryx::scene_mgr.draw(canvas);
   if (graphic::show_fps)
     draw_perf_overlay(canvas);
-  if (graphic::draw_border)
-    draw_rect_plain(canvas, Rect(0, 0, canvas.w, canvas.h), Pal8::white);
-  ryx::task_mgr.draw(canvas);
-  if (ryx::message_mgr)
-    ryx::message_mgr->draw(canvas);
-  for (cr<Unique<epge::Base>> effect : epge_list) {
-    effect->update(ryx::real_dt);
-    effect->apply(canvas);
-  }
+  draw_over_scenes(canvas, ryx::real_dt);
   graphic::soft_draw_time = get_time() - start;
 
   render_lag.on_frame(ryx::real_dt);
