@@ -1,4 +1,5 @@
-// Running an operation on a chosen number of OpenMP threads, to compare parallel results.
+// Running an operation on a chosen number of OpenMP threads, so that tests can compare what
+// parallel loops give on one thread and on many.
 #pragma once
 
 #include <omp.h>
