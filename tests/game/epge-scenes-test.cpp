@@ -192,6 +192,15 @@ TEST_F(Epge_scenes_test, escape_saves_in_the_chain_scene_only) {
   EXPECT_THAT(dir.read("build/configs/config.json"), HasSubstr("test fixture"));
 }
 
+TEST_F(Epge_scenes_test, escape_and_exit_in_one_tick_close_only_the_scene_itself) {
+  open(std::make_shared<Scene_epge_list>());
+  open(std::make_shared<Scene_epge>());
+  go_to(U"Exit");
+  tick_with({keycode::escape, keycode::enable});
+  tick_with({});
+  EXPECT_THAT(stack(), ElementsAre("EPGE list"));
+}
+
 TEST_F(Epge_scenes_test, reset_empties_the_chain_and_restores_the_test_image) {
   epge_list.push_back(make_epge("test fixture"));
   graphic::test_image_path = "graphic/images/misc/test images/ramps.png";

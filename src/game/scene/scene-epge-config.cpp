@@ -22,7 +22,7 @@ struct Scene_epge_config::Impl : Epge_scene_base {
   auto position() { return std::ranges::find(epge_list, effect, &Unique<epge::Base>::get); }
 
   void remove() {
-    ryx::scene_mgr.back();
+    ryx::scene_mgr.leave();
     if (const auto found = position(); found != epge_list.end()) {
       removed = std::move(*found);
       epge_list.erase(found);
@@ -61,7 +61,7 @@ struct Scene_epge_config::Impl : Epge_scene_base {
     items.push_back(make_test_image_list_item());
     items.push_back(palette_list_item());
     items.push_back(std::make_shared<Menu_text_item>(get_locale_str("common.exit"),
-                                                     [] { ryx::scene_mgr.back(); }));
+                                                     [] { ryx::scene_mgr.leave(); }));
     set_menu(effect ? effect->localized_name() : utf32{}, items);
   }
 };
@@ -72,7 +72,7 @@ Scene_epge_config::~Scene_epge_config() = default;
 
 void Scene_epge_config::update(Delta_time dt) {
   if (is_pressed_once(ryx::keycode::escape))
-    ryx::scene_mgr.back();
+    ryx::scene_mgr.leave();
   impl->update(dt);
 }
 

@@ -20,7 +20,7 @@ namespace {
 
 // Closes the list and opens the settings of the new effect, which runs last from now on.
 void choose(cr<Str> id) {
-  ryx::scene_mgr.back();
+  ryx::scene_mgr.leave();
   Unique<epge::Base> effect = make_epge(id);
   if (!effect)
     return;
@@ -48,7 +48,7 @@ struct Scene_epge_list::Impl : Epge_scene_base {
     items.push_back(make_test_image_list_item());
     items.push_back(palette_list_item());
     items.push_back(std::make_shared<Menu_text_item>(get_locale_str("common.exit"),
-                                                     [] { ryx::scene_mgr.back(); }));
+                                                     [] { ryx::scene_mgr.leave(); }));
     set_menu(get_locale_str("epge.list_title"), items);
   }
 };
@@ -59,7 +59,7 @@ Scene_epge_list::~Scene_epge_list() = default;
 
 void Scene_epge_list::update(Delta_time dt) {
   if (is_pressed_once(ryx::keycode::escape))
-    ryx::scene_mgr.back();
+    ryx::scene_mgr.leave();
   impl->update(dt);
 }
 

@@ -19,7 +19,7 @@ namespace {
 [[maybe_unused]] const bool registered = add_scene_maker<Scene_epge>("EPGE");
 
 void leave_and_save() {
-  ryx::scene_mgr.back();
+  ryx::scene_mgr.leave();
   save_config();
 }
 

@@ -65,7 +65,7 @@ struct Scene_palette_select::Impl {
                                            init_menu();
                                          }),
         std::make_shared<Menu_text_item>(get_locale_str("common.back"),
-                                         [] { ryx::scene_mgr.back(); }),
+                                         [] { ryx::scene_mgr.leave(); }),
     };
     menu = std::make_unique<Text_menu>(items, menu_pos, Text_menu_config{.draw_bg = true});
   }
@@ -77,7 +77,7 @@ Scene_palette_select::~Scene_palette_select() = default;
 
 void Scene_palette_select::update(Delta_time dt) {
   if (is_pressed_once(ryx::keycode::escape))
-    ryx::scene_mgr.back();
+    ryx::scene_mgr.leave();
   impl->menu->update(dt);
   if (impl->show_ball)
     impl->ball->update(dt);
