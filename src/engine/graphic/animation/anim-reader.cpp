@@ -121,6 +121,13 @@ Shared<Anim> read_anim(cr<json> node, cr<Str> name, cr<Str> source) {
 void read_anims(cr<json> document, cr<Str> source) {
   ryx::log_debug() << "read all anims...";
   Anim_mgr& manager = current_anim_mgr();
-  for (const auto& [name, node] : object_of(document.at("animations")))
+  const json* animations = nullptr;
+  try {
+    animations = &object_of(document).at("animations");
+    object_of(*animations);
+  } catch (const std::exception& error) {
+    throw ryx::Error(source + " holds no object of \"animations\": " + error.what());
+  }
+  for (const auto& [name, node] : object_of(*animations))
     manager.add_anim(name, read_anim(node, name, source));
 }
