@@ -1,9 +1,11 @@
 // Runs a fuzz target without libFuzzer: every input given (folders are walked) once, then random
-// mutations of them. Takes libFuzzer's flags -runs=N (mutations, default 0), -max_total_time=S,
+// mutations of them. Takes libFuzzer's flags -runs=N (mutations, default 0, -1 for no limit),
+// -max_total_time=S,
 // -seed=N and -max_len=N, and ignores its others, so one command line serves both.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -31,8 +33,8 @@ Settings settings_of(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     const auto number = [&](const char* flag) { return std::stod(arg.substr(std::strlen(flag))); };
-    if (arg.starts_with("-runs="))
-      settings.runs = std::uint64_t(number("-runs="));
+    if (arg.starts_with("-runs=")) // -1: no limit
+      settings.runs = number("-runs=") < 0 ? UINT64_MAX : std::uint64_t(number("-runs="));
     else if (arg.starts_with("-max_total_time="))
       settings.max_seconds = number("-max_total_time=");
     else if (arg.starts_with("-seed="))

@@ -149,3 +149,33 @@ TEST_F(Binary_test, version_and_help_print_and_exit_before_anything_starts) {
 }
 
 } // namespace
+
+namespace {
+
+// Hostile settings: the game either starts with the default and saves it back, or ends with 1
+// naming the file and leaves the file alone; the archive is never touched.
+TEST_F(Binary_test, damaged_settings_never_touch_the_archive_or_a_file_that_fails) {
+  const auto archive_bytes = [&] { return dir.read("build/resources.zip"); };
+  const Str archive_before = archive_bytes();
+  const Str deep = "{\"graphic\":" + Str(300'000, '[') + Str(300'000, ']') + "}";
+  write_config(deep);
+  spawn();
+  EXPECT_EQ(exit_status(60s), 1);
+  EXPECT_THAT(dir.read("stderr.txt"), HasSubstr("nested deeper than 256 levels"));
+  EXPECT_EQ(dir.read("build/configs/config.json"), deep);
+
+  dir.write("build/start.txt", "exit\n");
+  write_config(R"({"first_start": false, "debug": {"start_script": "../start.txt"},
+                   "log": {"file_name": "./../resources.zip"},
+                   "graphic": {"canvas_size": [100000, 100000]}})");
+  spawn();
+  EXPECT_EQ(exit_status(60s), 0) << dir.read("stderr.txt");
+  EXPECT_TRUE(log_holds("\"log.file_name\" = \"./../resources.zip\" lies outside"));
+  EXPECT_TRUE(log_holds("\"graphic.canvas_size\" = [100000,100000] is no canvas size"));
+  const Str saved = dir.read("build/configs/config.json");
+  EXPECT_THAT(saved, HasSubstr("\"canvas_size\": [\n      512,\n      384\n    ]"));
+  EXPECT_THAT(saved, HasSubstr("\"file_name\": \"./../log.txt\""));
+  EXPECT_TRUE(archive_bytes() == archive_before);
+}
+
+} // namespace
