@@ -123,6 +123,22 @@ TEST(Image, cut_fills_the_outside_by_mode) {
   EXPECT_TRUE(cut(image, {0, 0, 0, 1}).empty());
 }
 
+TEST(Image, cut_reads_every_pixel_as_get_does) {
+  Image image(7, 5);
+  for (int i = 0; i < image.size; ++i)
+    image[i] = i + 1;
+  const int spots[]{-9, -7, -3, -1, 0, 2, 5, 6, 7, 12, -2147483647};
+  for (const auto mode : {Image_get_mode::fallback, Image_get_mode::mirror, Image_get_mode::clamp})
+    for (const int x : spots)
+      for (const int y : {-6, -1, 0, 3, 5, 9})
+        for (const int w : {1, 3, 9, 20}) {
+          const Image part = cut(image, {x, y, w, 3}, mode);
+          for (int py = 0; py < 3; ++py)
+            for (int px = 0; px < w; ++px)
+              ASSERT_EQ(part(px, py), image.get(x + px, y + py, mode)) << x << " " << y << " " << w;
+        }
+}
+
 TEST(Image, copy_pixels_refuses_a_smaller_target) {
   Image small = image_of({{1, 2}}), large = image_of({{7, 8, 9}});
   small.set_path("a");

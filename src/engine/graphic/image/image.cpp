@@ -1,5 +1,6 @@
 #include "engine/graphic/image/image.hpp"
 
+#include <algorithm>
 #include <utility>
 
 #include "util/error.hpp"
@@ -86,9 +87,29 @@ Image cut(cr<Image> src, cr<Recti> rect, Image_get_mode mode) {
   if (rect.w <= 0 || rect.h <= 0)
     return {};
   Image part(rect.w, rect.h);
-  for (int y = 0; y < part.h; ++y)
-    for (int x = 0; x < part.w; ++x)
-      part(x, y) = src.get(rect.x + x, rect.y + y, mode);
+  // The columns inside the source are copied as one run per row; 64-bit, as the rectangle may
+  // lie anywhere.
+  const auto inside_from =
+      static_cast<int>(std::clamp<std::int64_t>(-std::int64_t{rect.x}, 0, part.w));
+  const auto inside_end =
+      static_cast<int>(std::clamp<std::int64_t>(std::int64_t{src.w} - rect.x, inside_from, part.w));
+  for (int y = 0; y < part.h; ++y) {
+    const int sy = rect.y + y;
+    Pal8* out = part.row(y);
+    const auto outside = [&](int from, int to) {
+      for (int x = from; x < to; ++x)
+        out[x] = src.get(rect.x + x, sy, mode);
+    };
+    if (sy < 0 || sy >= src.h) {
+      outside(0, part.w);
+      continue;
+    }
+    outside(0, inside_from);
+    if (inside_end > inside_from)
+      std::copy_n(src.row(sy) + (rect.x + inside_from), inside_end - inside_from,
+                  out + inside_from);
+    outside(inside_end, part.w);
+  }
   return part;
 }
 

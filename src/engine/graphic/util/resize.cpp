@@ -39,14 +39,20 @@ Image resize_neighbor(cr<Image> src, uint w, uint h) {
   Image dst(static_cast<int>(w), static_cast<int>(h));
   const real kx = scale_of(w, src.w), ky = scale_of(h, src.h);
   const int dw = dst.w, dh = dst.h;
-#pragma omp parallel for collapse(2) schedule(static) if (dst.size >= graphic::small_image_pixels)
-  for (int y = 0; y < dh; ++y)
-    for (int x = 0; x < dw; ++x) {
-      // Rounding may reach the far edge on large images.
-      const int sx = std::min(static_cast<int>(std::floor(static_cast<real>(x) * kx)), src.w - 1);
-      const int sy = std::min(static_cast<int>(std::floor(static_cast<real>(y) * ky)), src.h - 1);
-      dst(x, y) = src(sx, sy);
-    }
+  // Rounding may reach the far edge on large images.
+  const auto source_of = [](int at, real k, int side) {
+    return std::min(static_cast<int>(std::floor(static_cast<real>(at) * k)), side - 1);
+  };
+  std::vector<int> columns(dw);
+  for (int x = 0; x < dw; ++x)
+    columns[x] = source_of(x, kx, src.w);
+#pragma omp parallel for schedule(static) if (dst.size >= graphic::small_image_pixels)
+  for (int y = 0; y < dh; ++y) {
+    const Pal8* in = src.row(source_of(y, ky, src.h));
+    Pal8* out = dst.row(y);
+    for (int x = 0; x < dw; ++x)
+      out[x] = in[columns[x]];
+  }
   return dst;
 }
 
