@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/graphic/epge/registry.hpp"
+#include "engine/graphic/util/resize.hpp"
 #include "support/canvas-copy.hpp"
 
 namespace {
@@ -40,5 +41,20 @@ BENCHMARK_CAPTURE(effect, mirror, "mirror");
 BENCHMARK_CAPTURE(effect, stretch, "stretch");
 BENCHMARK_CAPTURE(effect, noise, "noise");
 BENCHMARK_CAPTURE(effect, shaker, "shaker");
+BENCHMARK_CAPTURE(effect, fading, "fading");
+BENCHMARK_CAPTURE(effect, interlacer, "interlacer");
+BENCHMARK_CAPTURE(effect, display_3d, "3D display");
+BENCHMARK_CAPTURE(effect, crazy_blur, "crazy blur");
+BENCHMARK_CAPTURE(effect, fast_dither, "fast_dither");
+BENCHMARK_CAPTURE(effect, resize, "resize");
+
+// The yardstick of the resize effect: a plain bilinear resize of the canvas to its own size.
+void resize_bilinear_canvas_size(benchmark::State& state) {
+  const Image picture = bench::test_canvas();
+  bench::measure(state, [&] {
+    benchmark::DoNotOptimize(resize_bilinear(picture, bench::canvas_w, bench::canvas_h));
+  });
+}
+BENCHMARK(resize_bilinear_canvas_size);
 
 } // namespace

@@ -5,15 +5,15 @@
 
 namespace {
 
-using Color_rotation = Epge_test;
-using Epilepsy = Epge_test;
+using Color_rotation_effect = Epge_test;
+using Epilepsy_effect = Epge_test;
 
 const Rows picture{{0, 1, 100, 222}, {223, 240, 254, 255}};
 
 // The time step after which the phase of a rotation at speed 1 is `phase`.
 Delta_time dt_for_phase(double phase) { return phase / (255.0 * 60); }
 
-TEST_F(Color_rotation, starts_at_byte_0_in_every_mode) {
+TEST_F(Color_rotation_effect, starts_at_byte_0_in_every_mode) {
   const std::pair<int, Rows> cases[]{
       {0, picture},
       {1, {{0, 0, 0, 0}, {0, 0, 0, 0}}},
@@ -29,7 +29,7 @@ TEST_F(Color_rotation, starts_at_byte_0_in_every_mode) {
   }
 }
 
-TEST_F(Color_rotation, the_phase_runs_with_time_and_rounds_half_away_from_zero) {
+TEST_F(Color_rotation_effect, the_phase_runs_with_time_and_rounds_half_away_from_zero) {
   const auto effect = effect_of("color_rotation", {{"speed", "1"}});
   EXPECT_EQ(rows_of(applied(*effect, Image(1, 1, 0), dt_for_phase(100))), Rows{{100}});
   EXPECT_EQ(rows_of(applied(*effect, Image(1, 1, 0), 0)), Rows{{100}}); // dt 0 keeps it
@@ -39,7 +39,7 @@ TEST_F(Color_rotation, the_phase_runs_with_time_and_rounds_half_away_from_zero) 
   EXPECT_EQ(rows_of(applied(*effect, image_of({{0, 223}}))), (Rows{{255, 32}}));
 }
 
-TEST_F(Color_rotation, other_modes_act_as_xor) {
+TEST_F(Color_rotation_effect, other_modes_act_as_xor) {
   for (cr<Str> mode : Strs{"7", "9", "-1"}) {
     const auto effect = effect_of("color_rotation", {{"mode", mode}, {"speed", "1"}});
     EXPECT_EQ(rows_of(applied(*effect, image_of({{0, 255, 15}}), dt_for_phase(10))),
@@ -48,7 +48,7 @@ TEST_F(Color_rotation, other_modes_act_as_xor) {
   }
 }
 
-TEST_F(Color_rotation, a_phase_that_is_no_number_starts_again_from_0) {
+TEST_F(Color_rotation_effect, a_phase_that_is_no_number_starts_again_from_0) {
   const auto effect = effect_of("color_rotation", {{"speed", "1e308"}});
   EXPECT_EQ(rows_of(applied(*effect, image_of(picture), 1e10)), picture); // infinite
   EXPECT_EQ(rows_of(applied(*effect, image_of(picture), 0)), picture);
@@ -56,7 +56,7 @@ TEST_F(Color_rotation, a_phase_that_is_no_number_starts_again_from_0) {
   EXPECT_EQ(rows_of(applied(*effect, Image(1, 1, 0), dt_for_phase(7))), Rows{{7}});
 }
 
-TEST_F(Epilepsy, draws_one_byte_per_frame_and_combines_by_its_own_table) {
+TEST_F(Epilepsy_effect, draws_one_byte_per_frame_and_combines_by_its_own_table) {
   const std::tuple<int, std::uint8_t, Rows> cases[]{
       {0, 0x0F, {{15, 14, 107, 209}, {208, 255, 241, 240}}},
       {1, 0x0F, {{0, 1, 4, 14}, {15, 0, 14, 15}}},
@@ -75,7 +75,7 @@ TEST_F(Epilepsy, draws_one_byte_per_frame_and_combines_by_its_own_table) {
   }
 }
 
-TEST_F(Epilepsy, two_in_a_list_draw_one_byte_each_in_their_order) {
+TEST_F(Epilepsy_effect, two_in_a_list_draw_one_byte_each_in_their_order) {
   set_rnd_seed(77);
   const std::uint8_t first = rndu_fast(), second = rndu_fast();
   set_rnd_seed(77);

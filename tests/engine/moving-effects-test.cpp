@@ -8,11 +8,11 @@
 
 namespace {
 
-using Mirror = Epge_test;
-using Shaker = Epge_test;
-using Stretch = Epge_test;
+using Mirror_effect = Epge_test;
+using Shaker_effect = Epge_test;
+using Stretch_effect = Epge_test;
 
-TEST_F(Mirror, flips_and_turns_by_its_flags_in_order) {
+TEST_F(Mirror_effect, flips_and_turns_by_its_flags_in_order) {
   const Rows picture{{1, 2, 3}, {4, 5, 6}};
   const Rows flipped_x{{3, 2, 1}, {6, 5, 4}}, flipped_y{{4, 5, 6}, {1, 2, 3}},
       turned{{6, 5, 4}, {3, 2, 1}};
@@ -35,7 +35,7 @@ TEST_F(Mirror, flips_and_turns_by_its_flags_in_order) {
             (Rows{{2, 1}, {4, 3}, {6, 5}}));
 }
 
-TEST_F(Mirror, turns_rows_of_any_width) {
+TEST_F(Mirror_effect, turns_rows_of_any_width) {
   for (const int w : {1, 8, 19, 512}) {
     const Image picture = test_picture(w, 3);
     Rows turned = rows_of(picture);
@@ -56,7 +56,7 @@ Image shaken(cr<Image> frame, real offset, blend_pf blend) {
   return result;
 }
 
-TEST_F(Shaker, blends_a_copy_shifted_by_two_draws_vertical_first) {
+TEST_F(Shaker_effect, blends_a_copy_shifted_by_two_draws_vertical_first) {
   const Image frame = test_picture(40, 30);
   const std::tuple<Str, blend_pf> cases[]{
       {"0", blend_past}, {"4", blend_max}, {"8", blend_xor}, {"9", blend_past}, {"-3", blend_past}};
@@ -69,7 +69,7 @@ TEST_F(Shaker, blends_a_copy_shifted_by_two_draws_vertical_first) {
   }
 }
 
-TEST_F(Shaker, a_small_offset_moves_the_copy_at_most_one_pixel_up_or_left) {
+TEST_F(Shaker_effect, a_small_offset_moves_the_copy_at_most_one_pixel_up_or_left) {
   const Image frame = test_picture(8, 8);
   const auto effect = effect_of("shaker", {{"offset", "0.1"}});
   std::set<Rows> seen;
@@ -87,7 +87,7 @@ TEST_F(Shaker, a_small_offset_moves_the_copy_at_most_one_pixel_up_or_left) {
   EXPECT_EQ(seen, possible);
 }
 
-TEST_F(Shaker, no_offset_leaves_the_frame_and_the_generator_alone) {
+TEST_F(Shaker_effect, no_offset_leaves_the_frame_and_the_generator_alone) {
   const Image frame = test_picture(8, 8);
   set_rnd_seed(2);
   const real next = rndr_fast();
@@ -101,7 +101,7 @@ const Rows ramp_rows{{1, 2, 3, 4, 5, 6},
                      {21, 22, 23, 24, 25, 26},
                      {31, 32, 33, 34, 35, 36}};
 
-TEST_F(Stretch, moves_odd_rows_or_columns_and_keeps_what_nothing_reaches) {
+TEST_F(Stretch_effect, moves_odd_rows_or_columns_and_keeps_what_nothing_reaches) {
   const std::tuple<Str, Str, Rows> cases[]{
       {"2",
        "0",
@@ -138,7 +138,7 @@ TEST_F(Stretch, moves_odd_rows_or_columns_and_keeps_what_nothing_reaches) {
   }
 }
 
-TEST_F(Stretch, the_full_shift_of_32_leaves_the_end_of_each_odd_row) {
+TEST_F(Stretch_effect, the_full_shift_of_32_leaves_the_end_of_each_odd_row) {
   Image frame(64, 2);
   for (int x = 0; x < 64; ++x)
     frame(x, 0) = frame(x, 1) = x;
@@ -160,7 +160,7 @@ int random_shift(epge::Base& effect) {
   return static_cast<int>(std::find(row, row + 11, Pal8(5)) - row) - 5;
 }
 
-TEST_F(Stretch, a_random_shift_is_drawn_every_frame_up_to_the_set_one) {
+TEST_F(Stretch_effect, a_random_shift_is_drawn_every_frame_up_to_the_set_one) {
   set_rnd_seed(8);
   const auto effect = effect_of("stretch", {{"shift", "1"}, {"random", "enabled"}});
   std::set<int> shifts;
@@ -177,7 +177,7 @@ TEST_F(Stretch, a_random_shift_is_drawn_every_frame_up_to_the_set_one) {
             expected);
 }
 
-TEST_F(Stretch, the_largest_random_shift_from_the_file_stays_defined) {
+TEST_F(Stretch_effect, the_largest_random_shift_from_the_file_stays_defined) {
   set_rnd_seed(4);
   const auto effect = effect_of("stretch", {{"shift", "-2147483648"}, {"random", "enabled"}});
   for (int frame = 0; frame < 10; ++frame)

@@ -7,12 +7,12 @@
 
 namespace {
 
-using Inversion = Epge_test;
-using Scanline = Epge_test;
-using Noise = Epge_test;
-using Pixels_per_frame = Epge_test;
+using Inversion_effect = Epge_test;
+using Scanline_effect = Epge_test;
+using Noise_effect = Epge_test;
+using Pixels_per_frame_effect = Epge_test;
 
-TEST_F(Inversion, inverts_within_the_ramps_or_the_index_bits_with_glitches) {
+TEST_F(Inversion_effect, inverts_within_the_ramps_or_the_index_bits_with_glitches) {
   const Rows picture{{0, 1, 222, 223, 254, 255}};
   const auto plain = effect_of("inversion");
   Rows inverse{{}};
@@ -24,7 +24,7 @@ TEST_F(Inversion, inverts_within_the_ramps_or_the_index_bits_with_glitches) {
   EXPECT_EQ(rows_of(applied(*glitchy, image_of(picture))), (Rows{{255, 254, 33, 32, 1, 0}}));
 }
 
-TEST_F(Scanline, the_intensity_picks_the_brightness_taken_away_or_added) {
+TEST_F(Scanline_effect, the_intensity_picks_the_brightness_taken_away_or_added) {
   const Image frame = image_of({{10, 200, 230}, {10, 200, 230}});
   const std::tuple<Str, Str, Pal8, blend_pf> cases[]{
       {"1", "enabled", 255, blend_sub_safe},
@@ -38,7 +38,7 @@ TEST_F(Scanline, the_intensity_picks_the_brightness_taken_away_or_added) {
   }
 }
 
-TEST_F(Scanline, the_line_type_picks_rows_columns_or_both) {
+TEST_F(Scanline_effect, the_line_type_picks_rows_columns_or_both) {
   const std::pair<Str, Strs> cases[]{
       {"0", {"####", "....", "####", "...."}},
       {"1", {"#.#.", "#.#.", "#.#.", "#.#."}},
@@ -51,7 +51,7 @@ TEST_F(Scanline, the_line_type_picks_rows_columns_or_both) {
   }
 }
 
-TEST_F(Noise, unknown_types_add_like_type_0) {
+TEST_F(Noise_effect, unknown_types_add_like_type_0) {
   const Image frame = test_picture(64, 64);
   const auto noise_of = [&](cr<Str> type) {
     set_rnd_seed(5);
@@ -64,7 +64,7 @@ TEST_F(Noise, unknown_types_add_like_type_0) {
     EXPECT_EQ(rows_of(noise_of(type)), rows_of(added)) << type;
 }
 
-TEST_F(Noise, touches_about_the_chance_of_the_pixels) {
+TEST_F(Noise_effect, touches_about_the_chance_of_the_pixels) {
   set_rnd_seed(3);
   const Image frame(256, 256, 100);
   const auto effect = effect_of("noise", {{"type", "0"}, {"power", "1"}, {"chance", "0.25"}});
@@ -73,7 +73,7 @@ TEST_F(Noise, touches_about_the_chance_of_the_pixels) {
   EXPECT_NEAR(static_cast<double>(changed) / frame.size, 0.25, 0.02);
 }
 
-TEST_F(Noise, gives_the_same_picture_on_any_number_of_threads) {
+TEST_F(Noise_effect, gives_the_same_picture_on_any_number_of_threads) {
   const Image frame = test_picture(320, 200);
   for (cr<Str> type : Strs{"1", "3"}) {
     const auto noise_on = [&](int threads) {
@@ -91,7 +91,7 @@ Str shown(epge::Base& effect, int count) {
   return ink_rows(applied(effect, Image(8, 1, Pal8::white)))[0];
 }
 
-TEST_F(Pixels_per_frame, shows_a_window_that_moves_on_and_wraps) {
+TEST_F(Pixels_per_frame_effect, shows_a_window_that_moves_on_and_wraps) {
   const auto effect = effect_of("pixels per frame");
   EXPECT_EQ(shown(*effect, 5), "#####...");
   EXPECT_EQ(shown(*effect, 5), "##...###");
@@ -99,14 +99,14 @@ TEST_F(Pixels_per_frame, shows_a_window_that_moves_on_and_wraps) {
   EXPECT_EQ(shown(*effect, 3), "#.....##");
 }
 
-TEST_F(Pixels_per_frame, its_largest_count_leaves_one_canvas_pixel_black) {
+TEST_F(Pixels_per_frame_effect, its_largest_count_leaves_one_canvas_pixel_black) {
   const auto effect = effect_of("pixels per frame", {{"pixels_per_frame", "196607"}});
   const Image frame = applied(*effect, Image(512, 384, Pal8::white));
   EXPECT_EQ(std::ranges::count(frame, Pal8(Pal8::black)), 1);
   EXPECT_EQ(frame[frame.size - 1], Pal8::black);
 }
 
-TEST_F(Pixels_per_frame, counts_from_the_file_stay_inside_the_frame) {
+TEST_F(Pixels_per_frame_effect, counts_from_the_file_stay_inside_the_frame) {
   const auto effect = effect_of("pixels per frame");
   EXPECT_EQ(shown(*effect, 0), "#......."); // below 1 acts as 1
   EXPECT_EQ(shown(*effect, -5), ".#......");
@@ -115,7 +115,7 @@ TEST_F(Pixels_per_frame, counts_from_the_file_stay_inside_the_frame) {
   EXPECT_EQ(shown(*effect, 1), "..#.....");
 }
 
-TEST_F(Pixels_per_frame, does_nothing_to_an_empty_frame) {
+TEST_F(Pixels_per_frame_effect, does_nothing_to_an_empty_frame) {
   const auto effect = effect_of("pixels per frame");
   Image empty;
   effect->apply(empty);

@@ -2,8 +2,8 @@
 // its index.
 #include "engine/graphic/epge/effect-texts.hpp"
 #include "engine/graphic/epge/registry.hpp"
-#include "engine/graphic/util/transform-pixels.hpp"
 #include "engine/graphic/util/pixel-pass.hpp"
+#include "engine/graphic/util/transform-pixels.hpp"
 
 namespace epge {
 
