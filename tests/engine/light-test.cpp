@@ -1,5 +1,7 @@
 #include "engine/graphic/util/light.hpp"
 
+#include <numbers>
+
 #include "engine/drawing-support.hpp"
 #include "engine/graphic/quality.hpp"
 #include "engine/graphic/util/value-noise.hpp"
@@ -215,6 +217,68 @@ TEST(Value_noise, same_picture_on_one_and_on_eight_threads) {
     return rows_of(image);
   };
   EXPECT_EQ(on_threads(1, run), on_threads(8, run));
+}
+
+// Every pixel on its own, the way the noise is defined.
+Image reference_value_noise(int w, int h, Vec offset, real freq, real freq_mul, real amp,
+                            real scale) {
+  const auto line = [](real v) {
+    return std::isnan(v) ? 0u
+                         : static_cast<std::uint32_t>(
+                               static_cast<std::int64_t>(std::clamp(v, -0x1p62f, 0x1p62f)));
+  };
+  const auto value = [amp](std::uint32_t key) {
+    const auto k = static_cast<std::int32_t>(key + 124'534u);
+    return (static_cast<real>(std::abs(k % 10'000)) / 5000 - 1) * amp;
+  };
+  const auto ease = [](real t) { return (1 - std::cos(t * std::numbers::pi_v<real>)) / 2; };
+  std::vector<real> frequencies;
+  for (int k = 0; k < 5; ++k, freq *= freq_mul)
+    frequencies.push_back(freq / static_cast<real>(std::min(w, h)));
+  Image image(w, h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      real sum = 0;
+      for (const real f : frequencies) {
+        const real u = (static_cast<real>(x) / scale + offset.x) * f;
+        const real v = (static_cast<real>(y) / scale + offset.y) * f;
+        const real fx = std::floor(u), fy = std::floor(v);
+        const std::uint32_t a = line(fx) * 125'245u, b = line(fy) * 142'124u;
+        const real cx = ease(u - fx), cy = ease(v - fy);
+        const real top = value(a ^ b) * (1 - cx) + value((a + 125'245u) ^ b) * cx;
+        const real bottom =
+            value(a ^ (b + 142'124u)) * (1 - cx) + value((a + 125'245u) ^ (b + 142'124u)) * cx;
+        sum += top * (1 - cy) + bottom * cy;
+      }
+      image(x, y) = Pal8::from_real((sum + 1) * 0.5f);
+    }
+  return image;
+}
+
+TEST(Value_noise, gives_the_pixels_of_the_plain_definition) {
+  struct Case {
+    int w, h;
+    Vec offset;
+    real freq, freq_mul, amp, scale;
+  };
+  const Case cases[]{
+      {512, 384, {200, 150}, 3, 3, 0.333f, 1}, // the perlin background at frame 600
+      {97, 61, {-13.25f, 7.5f}, 4, 2, 0.8f, 0.7f},
+      {40, 300, {1e7f, -1e7f}, 2, 4, 0.3f, 2},
+      {33, 17, {0, 0}, 5, 1.5f, 1, -3},
+  };
+  for (cr<Case> c : cases) {
+    const Image expected =
+        reference_value_noise(c.w, c.h, c.offset, c.freq, c.freq_mul, c.amp, c.scale);
+    for (const int threads : {1, 8}) {
+      const auto drawn = on_threads(threads, [&] {
+        Image image(c.w, c.h);
+        value_noise(image, c.offset, c.freq, c.freq_mul, c.amp, c.scale);
+        return image.pixels;
+      });
+      EXPECT_EQ(drawn, expected.pixels) << c.w << ' ' << threads;
+    }
+  }
 }
 
 } // namespace

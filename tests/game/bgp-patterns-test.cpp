@@ -1,4 +1,5 @@
 // Every background pattern: the registry holds each name, and each one draws at any size.
+#include <cstring>
 #include <map>
 
 #include "engine/graphic/font/font-list.hpp"
@@ -16,6 +17,18 @@ const std::map<Str, Strs> names_by_topic{
     {"physics", {"bgp_physics_1", "bgp_physics_2"}},
     {"cellular",
      {"bgp_rand_cellular_simul", "bgp_rand_cellular_simul_x2", "bgp_rand_cellular_simul_x4"}},
+    {"moiré, circles and rectangles",
+     {"bgp_rotating_moire", "bgp_rotating_moire_more_lines", "bgp_rotating_moire_rotated",
+      "bgp_rotating_moire_triple", "bgp_moire_lines", "bgp_red_circle_white",
+      "bgp_red_circle_black", "bgp_striped_spheres", "bgp_bounding_circles",
+      "bgp_bounding_repeated_circles", "bgp_repeated_rectangles"}},
+    {"per-pixel formulas",
+     {"bgp_bit_1", "bgp_bit_2", "bgp_epilepsy", "bgp_red_gradient", "bgp_red_gradient_2",
+      "bgp_dither_wave", "bgp_dither_wave_2", "bgp_fast_lines", "bgp_fast_lines_red",
+      "bgp_liquid", "bgp_liquid_gray", "bgp_perlin_noise"}},
+    {"grids, glyphs and columns",
+     {"bgp_fading_grid", "bgp_fading_grid_dithered", "bgp_fading_grid_red",
+      "bgp_fading_grid_red_small", "bgp_pixel_font", "bgp_nano_columns"}},
 };
 
 // Without the names that the registry's own tests add.
@@ -88,6 +101,24 @@ TEST(Pattern_kit, ramps_keep_the_patterns_rounding) {
   EXPECT_EQ(bgp::red(0.5f), 254);
   EXPECT_EQ(bgp::red(0), 223);
   EXPECT_EQ(bgp::red(NAN), 223);
+}
+
+TEST(Pattern_kit, fmod_exact_is_the_remainder) {
+  Xorshift128 bits = Xorshift128::from_xyzw(1, 2, 3, 4);
+  for (int i = 0; i < 200'000; ++i) {
+    const std::uint32_t word = bits.next();
+    real a;
+    std::memcpy(&a, &word, sizeof a);
+    for (const real m : {40.f, 255.f, 1.f, 1000.f}) {
+      const real expected = std::fmod(a, m), got = bgp::fmod_exact(a, m);
+      if (std::isnan(expected))
+        ASSERT_TRUE(std::isnan(got)) << a;
+      else
+        ASSERT_EQ(got, expected) << a << " mod " << m;
+    }
+  }
+  EXPECT_EQ(bgp::fmod_exact(-41.5f, 40), -1.5f);
+  EXPECT_EQ(bgp::fmod_exact(1e20f, 40), std::fmod(1e20f, 40.f));
 }
 
 TEST(Pattern_kit, generators_restart_or_share_their_sequences) {

@@ -2,11 +2,13 @@
 // that patterns start afresh or share, and the line that registers a function under its own name.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 
 #include "engine/graphic/image/blend.hpp"
 #include "engine/graphic/util/draw.hpp"
 #include "engine/graphic/util/insert.hpp"
+#include "engine/graphic/util/threads.hpp"
 #include "game/bgp/bgp-registry.hpp"
 #include "game/bgp/bgp-wrapper.hpp"
 #include "util/math/random.hpp"
@@ -36,6 +38,25 @@ struct Chain_lcg {
 // A minstd engine (48271, 2^31 - 1) from state 1, never seeded, shared by the patterns that
 // draw from it. Main thread only.
 std::uint32_t patterns_minstd();
+
+// std::fmod(a, m) for a whole number m >= 1, exactly and without the slow library loop: below
+// 2^52 the quotient in doubles cannot round across a whole number, and a - n m is exact.
+inline real fmod_exact(real a, real m) {
+  if (!(std::abs(a) < 0x1p52f))
+    return std::fmod(a, m);
+  const auto n = static_cast<std::int64_t>(static_cast<double>(a) / m);
+  return static_cast<real>(static_cast<double>(a) - static_cast<double>(n) * m);
+}
+
+// Every pixel of dst becomes pixel(x, y): one loop over the pixel range, split statically over
+// the threads (the calling thread alone on small images). `pixel` may read dst only at (x, y).
+void fill_pixels(Image& dst, auto pixel) {
+  const int w = dst.w, h = dst.h;
+#pragma omp parallel for collapse(2) schedule(static) if (dst.size > graphic::small_image_pixels)
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      dst(x, y) = pixel(x, y);
+}
 
 } // namespace bgp
 

@@ -1,7 +1,9 @@
 #include "engine/graphic/util/value-noise.hpp"
 
+#include <array>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 namespace {
 
@@ -25,19 +27,47 @@ real lattice_value(std::uint32_t key, real amp) {
 // 0 at 0 and 1 at 1, flat at both ends.
 real ease(real t) { return (1 - std::cos(t * std::numbers::pi_v<real>)) / 2; }
 
-real noise_at(real x, real y, real amp) {
-  const real fx = std::floor(x), fy = std::floor(y);
-  const std::uint32_t a = lattice_line(fx) * x_prime, b = lattice_line(fy) * y_prime;
-  const real cx = ease(x - fx), cy = ease(y - fy);
-  const real top =
-      lattice_value(a ^ b, amp) * (1 - cx) + lattice_value((a + x_prime) ^ b, amp) * cx;
-  const real bottom = lattice_value(a ^ (b + y_prime), amp) * (1 - cx) +
-                      lattice_value((a + x_prime) ^ (b + y_prime), amp) * cx;
-  return top * (1 - cy) + bottom * cy;
-}
+// Where one coordinate of an octave falls: its lattice line times the axis prime, and the eased
+// fraction past it.
+struct Lattice_axis {
+  std::uint32_t line;
+  real weight;
+
+  Lattice_axis(real at, std::uint32_t prime) {
+    const real below = std::floor(at);
+    line = lattice_line(below) * prime;
+    weight = ease(at - below);
+  }
+};
+
+// The four corner values of the lattice cell a row is in, kept while the columns stay in it.
+struct Lattice_cell {
+  std::uint32_t column_line = 0;
+  bool known = false;
+  real top_left = 0, top_right = 0, bottom_left = 0, bottom_right = 0;
+
+  void enter(std::uint32_t a, std::uint32_t b, real amp) {
+    if (known && a == column_line)
+      return;
+    known = true;
+    column_line = a;
+    top_left = lattice_value(a ^ b, amp);
+    top_right = lattice_value((a + x_prime) ^ b, amp);
+    bottom_left = lattice_value(a ^ (b + y_prime), amp);
+    bottom_right = lattice_value((a + x_prime) ^ (b + y_prime), amp);
+  }
+
+  real mix(real cx, real cy) const {
+    const real top = top_left * (1 - cx) + top_right * cx;
+    const real bottom = bottom_left * (1 - cx) + bottom_right * cx;
+    return top * (1 - cy) + bottom * cy;
+  }
+};
 
 } // namespace
 
+// u depends on the column only and v on the row only, so both axes of every octave are placed
+// once per column and once per row, and the corner values once per lattice cell of a row.
 void value_noise(Image& img, Vec offset, real freq, real freq_mul, real amp, real scale) {
   std::array<real, octaves> frequencies;
   const auto shorter_side = static_cast<real>(std::min(img.w, img.h));
@@ -46,14 +76,27 @@ void value_noise(Image& img, Vec offset, real freq, real freq_mul, real amp, rea
     freq *= freq_mul;
   }
   const int w = img.w, h = img.h;
-#pragma omp parallel for collapse(2) schedule(static)
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) {
-      const real u = static_cast<real>(x) / scale + offset.x;
-      const real v = static_cast<real>(y) / scale + offset.y;
-      real sum = 0;
-      for (const real f : frequencies)
-        sum += noise_at(u * f, v * f, amp);
-      img(x, y) = Pal8::from_real((sum + 1) * 0.5f);
+  std::vector<Lattice_axis> columns;
+  columns.reserve(std::size_t{octaves} * w);
+  for (const real f : frequencies)
+    for (int x = 0; x < w; ++x)
+      columns.emplace_back((static_cast<real>(x) / scale + offset.x) * f, x_prime);
+#pragma omp parallel for schedule(static)
+  for (int y = 0; y < h; ++y) {
+    static thread_local std::vector<real> sums;
+    sums.assign(w, 0);
+    const real v = static_cast<real>(y) / scale + offset.y;
+    for (int k = 0; k < octaves; ++k) {
+      const Lattice_axis row(v * frequencies[k], y_prime);
+      const Lattice_axis* column = &columns[std::size_t{1} * k * w];
+      Lattice_cell cell;
+      for (int x = 0; x < w; ++x) {
+        cell.enter(column[x].line, row.line, amp);
+        sums[x] += cell.mix(column[x].weight, row.weight);
+      }
     }
+    Pal8* out = img.row(y);
+    for (int x = 0; x < w; ++x)
+      out[x] = Pal8::from_real((sums[x] + 1) * 0.5f);
+  }
 }
