@@ -1,17 +1,20 @@
 // The per-frame drawing operations on a full canvas, each beside a plain copy of the canvas:
 // the counter "x_memcpy" says how many canvas copies one call costs.
 #include <benchmark/benchmark.h>
+#include <omp.h>
 
-#include "support/canvas-copy.hpp"
 #include "engine/graphic/image/blend.hpp"
 #include "engine/graphic/quality.hpp"
 #include "engine/graphic/util/blur.hpp"
 #include "engine/graphic/util/dither.hpp"
 #include "engine/graphic/util/insert.hpp"
 #include "engine/graphic/util/light.hpp"
+#include "engine/graphic/util/pixel-pass.hpp"
 #include "engine/graphic/util/resize.hpp"
 #include "engine/graphic/util/rotation.hpp"
 #include "engine/graphic/util/value-noise.hpp"
+#include "engine/graphic/util/zoom.hpp"
+#include "support/canvas-copy.hpp"
 
 namespace {
 
@@ -33,6 +36,16 @@ void insert_sprite_blend_add(benchmark::State& state) {
   measure(state, [&] { insert(dst, src, {}, blend_add); });
 }
 BENCHMARK(insert_sprite_blend_add);
+
+void blend_table_body_threads(benchmark::State& state) {
+  const Image src = test_canvas();
+  Image dst = test_canvas();
+  const int old_threads = omp_get_max_threads();
+  omp_set_num_threads(static_cast<int>(state.range(0)));
+  measure(state, [&] { blend_table_body(dst, src, table_max); });
+  omp_set_num_threads(old_threads);
+}
+BENCHMARK(blend_table_body_threads)->ArgName("threads")->Arg(1)->Arg(8);
 
 void blur(benchmark::State& state, void (*blur)(Image&, cr<Image>)) {
   const Image src = test_canvas();
@@ -73,6 +86,25 @@ void rotate_sprite_64_directions(benchmark::State& state) {
   });
 }
 BENCHMARK(rotate_sprite_64_directions)->Unit(benchmark::kMillisecond);
+
+void value_noise_canvas(benchmark::State& state) {
+  Image canvas(canvas_w, canvas_h);
+  measure(state, [&] { value_noise(canvas, {3, 5}, 4, 2, 0.6f, 1); });
+}
+BENCHMARK(value_noise_canvas);
+
+// Each zoom enlarges a picture to the canvas size.
+void zoom_to_canvas(benchmark::State& state, void (*zoom)(Image&), int factor) {
+  const Image small(canvas_w / factor, canvas_h / factor, 100);
+  Image canvas;
+  measure(state, [&] {
+    canvas = small;
+    zoom(canvas);
+  });
+}
+BENCHMARK_CAPTURE(zoom_to_canvas, x2, zoom_x2, 2);
+BENCHMARK_CAPTURE(zoom_to_canvas, x4, zoom_x4, 4);
+BENCHMARK_CAPTURE(zoom_to_canvas, x8, zoom_x8, 8);
 
 void light_draw(benchmark::State& state) {
   graphic::light_quality = static_cast<Light_quality>(state.range(0));

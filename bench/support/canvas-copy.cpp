@@ -1,6 +1,7 @@
 #include "canvas-copy.hpp"
 
 #include <cstring>
+#include <limits>
 
 #include "engine/graphic/util/value-noise.hpp"
 
@@ -29,17 +30,22 @@ BENCHMARK(memcpy_canvas);
 
 } // namespace
 
+// The fastest of several batches: a copy disturbed by another process must not move every ratio.
 double seconds_per_copy() {
   if (copy_seconds == 0) {
     Copy_buffers buffers;
-    constexpr int copies = 20'000;
-    const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < copies; ++i) {
-      buffers.copy();
-      benchmark::ClobberMemory();
+    constexpr int batches = 20, copies = 1'000;
+    double fastest = std::numeric_limits<double>::max();
+    for (int batch = 0; batch < batches; ++batch) {
+      const auto start = std::chrono::steady_clock::now();
+      for (int i = 0; i < copies; ++i) {
+        buffers.copy();
+        benchmark::ClobberMemory();
+      }
+      const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+      fastest = std::min(fastest, took.count() / copies);
     }
-    copy_seconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / copies;
+    copy_seconds = fastest;
   }
   return copy_seconds;
 }

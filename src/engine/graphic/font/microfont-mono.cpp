@@ -6,6 +6,7 @@
 #include "engine/graphic/image/color-table.hpp"
 #include "engine/graphic/image/image-io.hpp"
 #include "engine/graphic/util/insert.hpp"
+#include "engine/graphic/util/threads.hpp"
 #include "engine/resources.hpp"
 #include "util/error.hpp"
 #include "util/file/json-number.hpp"
@@ -19,7 +20,8 @@ Image mask_of(cr<Image> cell) {
   if (table_inv_safe.size() < map_table_size)
     throw ryx::Error("Microfont_mono: table_inv_safe is not loaded");
   Image mask(cell.w, cell.h);
-#pragma omp parallel for schedule(static) if (cell.size >= serial_below)
+#pragma omp parallel for schedule(static) if (cell.size >= serial_below) \
+    num_threads(graphic::pass_threads())
   for (int i = 0; i < cell.size; ++i)
     mask[i] = table_inv_safe[cell[i]];
   return mask;

@@ -2,6 +2,7 @@
 
 #include "engine/graphic/image/bitmap.hpp"
 #include "engine/graphic/image/image-io.hpp"
+#include "engine/graphic/util/threads.hpp"
 #include "util/error.hpp"
 #include "util/log.hpp"
 #include "util/text.hpp"
@@ -23,7 +24,7 @@ void bleed_colors(Sprite& sprite) {
   const auto is_opaque = [&sprite](int x, int y) {
     return sprite.mask.contains(x, y) && Sprite::is_opaque(sprite.mask(x, y));
   };
-#pragma omp parallel for schedule(static)
+#pragma omp parallel for schedule(static) num_threads(graphic::pass_threads())
   for (int y = 0; y < sprite.image.h; ++y)
     for (int x = 0; x < sprite.image.w; ++x) {
       if (is_opaque(x, y))

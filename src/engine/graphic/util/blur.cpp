@@ -2,6 +2,7 @@
 
 #include "engine/graphic/quality.hpp"
 #include "engine/graphic/util/pixel-pass.hpp"
+#include "engine/graphic/util/threads.hpp"
 #include "engine/timing.hpp"
 
 namespace {
@@ -77,7 +78,7 @@ void box_blur_h(Image& dst, cr<Image> src) {
     return;
   dst.init(src.w, src.h);
   const int w = src.w, h = src.h;
-#pragma omp parallel for schedule(static)
+#pragma omp parallel for schedule(static) num_threads(graphic::pass_threads())
   for (int y = 0; y < h; ++y)
     box_blur_row(dst.row(y), src.row(y), w);
 }
@@ -99,7 +100,7 @@ void blur_disc(Image& dst, cr<Image> src) {
   thread_local std::vector<real> buffer; // the workers share the calling thread's
   std::vector<real>& padded = buffer;
   padded.resize(std::size_t{1} * padded_w * (h + 2 * disc_radius));
-#pragma omp parallel for schedule(static)
+#pragma omp parallel for schedule(static) num_threads(graphic::pass_threads())
   for (int y = 0; y < h + 2 * disc_radius; ++y) {
     for (int x = 0; x < padded_w; ++x)
       padded[y * padded_w + x] =
@@ -108,7 +109,7 @@ void blur_disc(Image& dst, cr<Image> src) {
 
   // Tap by tap over a whole row: every pixel still sums its taps in order, and the inner loop
   // runs over neighbouring values.
-#pragma omp parallel
+#pragma omp parallel num_threads(graphic::pass_threads())
   {
     std::vector<real> sums(w);
 #pragma omp for schedule(static)

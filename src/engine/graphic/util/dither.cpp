@@ -1,5 +1,6 @@
 #include "engine/graphic/util/dither.hpp"
 
+#include "engine/graphic/util/threads.hpp"
 #include "engine/timing.hpp"
 
 namespace {
@@ -51,7 +52,7 @@ void dither_1bit(Image& img) {
   if (img.empty())
     return;
   const int w = img.w, h = img.h;
-#pragma omp parallel for collapse(2) schedule(static)
+#pragma omp parallel for collapse(2) schedule(static) num_threads(graphic::pass_threads())
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) {
       Pal8& p = img(x, y);
@@ -64,7 +65,7 @@ void dither_x4(Image& img, bool animate) {
   static const X4_table table = make_x4_table();
   const std::uint32_t off = animate ? graphic::frame_count : 0;
   const int w = img.w, h = img.h;
-#pragma omp parallel for schedule(static)
+#pragma omp parallel for schedule(static) num_threads(graphic::pass_threads())
   for (int y = 0; y < h; ++y) {
     Pal8* row = img.row(y);
     const std::uint32_t phase_y = (y + off) & 15;

@@ -1,6 +1,7 @@
 #include "engine/graphic/util/insert.hpp"
 
 #include "engine/graphic/image/blend.hpp"
+#include "engine/graphic/util/table-run.hpp"
 #include "util/log.hpp"
 
 namespace {
@@ -27,40 +28,103 @@ void for_visible_runs(Image& dst, cr<Image> src, Vec pos, auto draw_run) {
     draw_run(&dst(to.x, to.y + y), (from.y + y) * src.w + from.x, size.x);
 }
 
-void blend_in(Image& dst, cr<Image> src, Vec pos, auto blend) {
+// run(source pixels, destination pixels, count) for each visible row. An image inserted into
+// itself goes pixel by pixel, in order, through `blend`.
+void insert_runs(Image& dst, cr<Image> src, Vec pos, auto run, auto blend) {
+  const bool into_itself = dst.data() == src.data();
   for_visible_runs(dst, src, pos, [&](Pal8* out, int first, int count) {
     const Pal8* in = src.data() + first;
-    for (int i = 0; i < count; ++i)
-      out[i] = blend(in[i], out[i]);
-  });
-}
-
-void blend_in(Image& dst, cr<Sprite> src, Vec pos, auto blend) {
-  if (src.empty())
-    return;
-  src.check_mask();
-  for_visible_runs(dst, src.image, pos, [&](Pal8* out, int first, int count) {
-    const Pal8* in = src.image.data() + first;
-    const Pal8* mask = src.mask.data() + first;
-    for (int i = 0; i < count; ++i) {
-      const Pal8 blended = blend(in[i], out[i]);
-      out[i] = Sprite::is_opaque(mask[i]) ? blended : out[i];
+    if (into_itself) {
+      for (int i = 0; i < count; ++i)
+        out[i] = blend(in[i], out[i]);
+    } else {
+      run(in, out, count);
     }
   });
 }
 
-// One lookup in a pair table, whose address is read once.
-auto by_table(cr<Color_table> table) {
-  return [t = table.data()](Pal8 in, Pal8 bg) { return Pal8(t[in << 8 | bg]); };
+// run(source pixels, mask values, destination pixels, count) for each visible row; the mask must
+// have the image's size. Pixels whose mask has bit 0 set keep their value.
+void insert_masked_runs(Image& dst, cr<Sprite> src, Vec pos, auto run, auto blend) {
+  if (src.empty())
+    return;
+  src.check_mask();
+  const bool into_itself = dst.data() == src.image.data() || dst.data() == src.mask.data();
+  for_visible_runs(dst, src.image, pos, [&](Pal8* out, int first, int count) {
+    const Pal8* in = src.image.data() + first;
+    const Pal8* mask = src.mask.data() + first;
+    if (into_itself) {
+      for (int i = 0; i < count; ++i) {
+        const Pal8 blended = blend(in[i], out[i]);
+        out[i] = Sprite::is_opaque(mask[i]) ? blended : out[i];
+      }
+    } else {
+      run(in, mask, out, count);
+    }
+  });
 }
 
-// One lookup in the slice of a three-operand table for one level.
-auto by_level_table(cr<Color_table> table, int level) {
-  return [t = table.data() + (level << 16)](Pal8 in, Pal8 bg) { return Pal8(t[bg << 8 | in]); };
+// A run made of a pixel blend, for the blends without a table.
+auto run_of(auto blend) {
+  return [blend](const Pal8* __restrict in, Pal8* __restrict out, int count) {
+    for (int i = 0; i < count; ++i)
+      out[i] = blend(in[i], out[i]);
+  };
 }
 
-// The pair table that a blend looks its result up in, or null for the other blends.
-const Color_table* pair_table_of(blend_pf bf) {
+auto masked_run_of(auto blend) {
+  return [blend](const Pal8* __restrict in, const Pal8* __restrict mask, Pal8* __restrict out,
+                 int count) {
+    for (int i = 0; i < count; ++i) {
+      const Pal8 blended = blend(in[i], out[i]);
+      out[i] = Sprite::is_opaque(mask[i]) ? blended : out[i];
+    }
+  };
+}
+
+void blend_in(Image& dst, cr<Image> src, Vec pos, auto blend) {
+  insert_runs(dst, src, pos, run_of(blend), blend);
+}
+
+void blend_in(Image& dst, cr<Sprite> src, Vec pos, auto blend) {
+  insert_masked_runs(dst, src, pos, masked_run_of(blend), blend);
+}
+
+// The table a blend looks its result up in: a pair table, indexed [in, bg], or one level of a
+// three-operand table, indexed [bg, in].
+struct Blend_table {
+  const std::uint8_t* entries;
+  bool by_level;
+
+  Pal8 operator()(Pal8 in, Pal8 bg) const {
+    return entries[by_level ? bg << 8 | in : in << 8 | bg];
+  }
+};
+
+void blend_in(Image& dst, cr<Image> src, Vec pos, Blend_table table) {
+  const auto run = [table](const Pal8* in, Pal8* out, int count) {
+    if (table.by_level)
+      blend_run_level(table.entries, in, out, count);
+    else
+      blend_run(table.entries, in, out, count);
+  };
+  insert_runs(dst, src, pos, run, table);
+}
+
+void blend_in(Image& dst, cr<Sprite> src, Vec pos, Blend_table table) {
+  const auto run = [table](const Pal8* in, const Pal8* mask, Pal8* out, int count) {
+    if (table.by_level)
+      blend_run_level_masked(table.entries, in, mask, out, count);
+    else
+      blend_run_masked(table.entries, in, mask, out, count);
+  };
+  insert_masked_runs(dst, src, pos, run, table);
+}
+
+Blend_table pair_table(cr<Color_table> table) { return {table.data(), false}; }
+
+// The table that a blend looks its result up in, if it has one.
+std::optional<Blend_table> table_of(blend_pf bf, int optional) {
   static const std::pair<blend_pf, const Color_table*> tables[]{
       {blend_or, &table_or},
       {blend_sub, &table_sub},
@@ -83,19 +147,27 @@ const Color_table* pair_table_of(blend_pf bf) {
       {blend_and_safe, &table_and_safe},
       {blend_softlight, &table_softlight},
   };
+  if (bf == blend_alpha)
+    return Blend_table{table_blend_alpha.data() + (std::clamp(optional, 0, 255) << 16), true};
   const auto found = std::ranges::find(tables, bf, [](auto& entry) { return entry.first; });
-  return found == std::end(tables) ? nullptr : found->second;
+  if (found == std::end(tables))
+    return {};
+  return pair_table(*found->second);
 }
 
-// Table blends and the plain paste run inline, the others through the pointer.
+// Table blends and the plain ones run inline, the others through the pointer.
 template <class Source>
 void blend_in_by(Image& dst, cr<Source> src, Vec pos, blend_pf bf, int optional) {
-  if (bf == blend_past)
+  if (const std::optional<Blend_table> table = table_of(bf, optional))
+    blend_in(dst, src, pos, *table);
+  else if (bf == blend_past)
     blend_in(dst, src, pos, [](Pal8 in, Pal8) { return in; });
-  else if (const Color_table* table = pair_table_of(bf))
-    blend_in(dst, src, pos, by_table(*table));
-  else if (bf == blend_alpha)
-    blend_in(dst, src, pos, by_level_table(table_blend_alpha, std::clamp(optional, 0, 255)));
+  else if (bf == blend_no_black)
+    blend_in(dst, src, pos, [](Pal8 in, Pal8 bg) { return blend_no_black(in, bg); });
+  else if (bf == blend_diff_no_black)
+    blend_in(dst, src, pos, [diff = pair_table(table_diff)](Pal8 in, Pal8 bg) {
+      return in == Pal8::black ? bg : diff(in, bg);
+    });
   else
     blend_in(dst, src, pos, [=](Pal8 in, Pal8 bg) { return bf(in, bg, optional); });
 }
@@ -132,15 +204,15 @@ void insert_transparent(Image& dst, cr<Image> src, Vec pos) {
 }
 
 void insert_max(Image& dst, cr<Image> src, Vec pos) {
-  blend_in(dst, src, pos, by_table(table_max));
+  blend_in(dst, src, pos, pair_table(table_max));
 }
 
 void insert_min(Image& dst, cr<Image> src, Vec pos) {
-  blend_in(dst, src, pos, by_table(table_min));
+  blend_in(dst, src, pos, pair_table(table_min));
 }
 
 void insert_diff(Image& dst, cr<Sprite> src, Vec pos) {
-  blend_in(dst, src, pos, by_table(table_diff));
+  blend_in(dst, src, pos, pair_table(table_diff));
 }
 
 Rect insert_bound(int dst_w, int dst_h, Vec pos, int src_w, int src_h) {

@@ -37,7 +37,8 @@ template <class F>
 void render_sphere(Image& img, real radius) {
   const F r = radius, m = r - F(0.5), exponent = F(2.2f);
   const int side = img.w;
-#pragma omp parallel for schedule(static) if (img.size >= graphic::small_image_pixels)
+#pragma omp parallel for schedule(static) if (img.size >= graphic::small_image_pixels) \
+    num_threads(graphic::pass_threads())
   for (int y = 0; y < side; ++y)
     for (int x = 0; x < side; ++x) {
       const F dx = m - F(x), dy = m - F(y);
@@ -134,7 +135,7 @@ void draw_rays(Image& dst, Vec centre, real radius, real life, std::uint8_t flag
 
 void init_light_spheres() {
   graphic::light_spheres_pending = false;
-#pragma omp parallel for schedule(dynamic, 1)
+#pragma omp parallel for schedule(dynamic, 1) num_threads(graphic::pass_threads())
   for (int i = 0; i < sphere_count; ++i) {
     Image sphere(2 * sphere_step * (i + 1), 2 * sphere_step * (i + 1));
     render_sphere<float>(sphere, static_cast<real>(sphere_step * (i + 1)));

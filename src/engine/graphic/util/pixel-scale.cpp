@@ -2,6 +2,7 @@
 
 #include <unordered_map>
 
+#include "engine/graphic/util/threads.hpp"
 #include "util/log.hpp"
 
 namespace {
@@ -105,7 +106,7 @@ Image pixel_upscale_x3(cr<Image> src) {
   if (dst.empty())
     return dst;
   const int w = src.w, size = src.size;
-#pragma omp parallel for schedule(static, 4)
+#pragma omp parallel for schedule(static, 4) num_threads(graphic::pass_threads())
   for (int i = 0; i < size; ++i) {
     const int x = i % w, y = i / w;
     const std::array<Pal8, 9> block = scale3x_block(src, x, y);
@@ -130,7 +131,7 @@ Image pixel_downscale_x3(cr<Image> src, Color_get_pattern cgp, Color_compute ccf
     return {};
   Image dst(src.w / 3, src.h / 3);
   const int w = dst.w, size = dst.size;
-#pragma omp parallel for schedule(static, 32)
+#pragma omp parallel for schedule(static, 32) num_threads(graphic::pass_threads())
   for (int i = 0; i < size; ++i) {
     const int x = i % w, y = i / w;
     dst[i] = reduce(gather(src, x * 3, y * 3));

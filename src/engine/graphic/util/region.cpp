@@ -9,7 +9,8 @@ void copy_region_body(Image& dst, cr<Image> src, cr<Recti> region) {
   if (w <= 0 || h <= 0)
     return;
   const int dx = x0 - region.x, dy = y0 - region.y;
-#pragma omp parallel for schedule(static) if (w * h >= graphic::small_image_pixels)
+#pragma omp parallel for schedule(static) if (w * h >= graphic::small_image_pixels) \
+    num_threads(graphic::pass_threads())
   for (int y = 0; y < h; ++y)
     std::copy_n(src.row(y0 + y) + x0, w, dst.row(dy + y) + dx);
 }

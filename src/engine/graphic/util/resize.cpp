@@ -46,7 +46,8 @@ Image resize_neighbor(cr<Image> src, uint w, uint h) {
   std::vector<int> columns(dw);
   for (int x = 0; x < dw; ++x)
     columns[x] = source_of(x, kx, src.w);
-#pragma omp parallel for schedule(static) if (dst.size >= graphic::small_image_pixels)
+#pragma omp parallel for schedule(static) if (dst.size >= graphic::small_image_pixels) \
+    num_threads(graphic::pass_threads())
   for (int y = 0; y < dh; ++y) {
     const Pal8* in = src.row(source_of(y, ky, src.h));
     Pal8* out = dst.row(y);

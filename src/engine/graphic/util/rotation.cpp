@@ -2,6 +2,7 @@
 
 #include "engine/graphic/util/insert.hpp"
 #include "engine/graphic/util/region.hpp"
+#include "engine/graphic/util/threads.hpp"
 #include "util/log.hpp"
 #include "util/math/angle.hpp"
 
@@ -69,7 +70,7 @@ void rotate_pixels(cr<Image> src, Image& dst, Vec src_centre, Vec dst_centre, re
   const double theta = deg_to_rad(degree);
   const auto c = static_cast<real>(std::cos(-theta)), s = static_cast<real>(std::sin(-theta));
   const int w = dst.w, h = dst.h;
-#pragma omp parallel for collapse(2) schedule(static)
+#pragma omp parallel for collapse(2) schedule(static) num_threads(graphic::pass_threads())
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) {
       const real dx = static_cast<real>(x) - dst_centre.x, dy = static_cast<real>(y) - dst_centre.y;

@@ -5,6 +5,8 @@
 #include <numbers>
 #include <vector>
 
+#include "engine/graphic/util/threads.hpp"
+
 namespace {
 
 constexpr int octaves = 5;
@@ -81,7 +83,7 @@ void value_noise(Image& img, Vec offset, real freq, real freq_mul, real amp, rea
   for (const real f : frequencies)
     for (int x = 0; x < w; ++x)
       columns.emplace_back((static_cast<real>(x) / scale + offset.x) * f, x_prime);
-#pragma omp parallel for schedule(static)
+#pragma omp parallel for schedule(static) num_threads(graphic::pass_threads())
   for (int y = 0; y < h; ++y) {
     static thread_local std::vector<real> sums;
     sums.assign(w, 0);
