@@ -1,5 +1,5 @@
 // The fast drawing loops against plain loops written from their rules, over random pictures,
-// tables and positions (clipped at every edge), with and without the gathers, on 1 and 8 threads.
+// tables and positions (clipped at every edge), with and without AVX2, on 1 and 8 threads.
 #include <fmt/core.h>
 
 #include <cmath>
@@ -8,9 +8,18 @@
 
 #include "engine/drawing-support.hpp"
 #include "engine/graphic/image/blend.hpp"
+#include "engine/graphic/util/blur.hpp"
+#include "engine/graphic/util/dither.hpp"
 #include "engine/graphic/util/insert.hpp"
 #include "engine/graphic/util/pixel-pass.hpp"
+#include "engine/graphic/util/pixel-scale.hpp"
+#include "engine/graphic/util/resize.hpp"
+#include "engine/graphic/util/rotation.hpp"
+#include "engine/graphic/util/simd.hpp"
 #include "engine/graphic/util/table-run.hpp"
+#include "engine/graphic/util/value-noise.hpp"
+#include "engine/graphic/util/zoom.hpp"
+#include "engine/timing.hpp"
 #include "support/checks.hpp"
 
 namespace {
@@ -74,9 +83,9 @@ void reference_insert(Image& dst, cr<Image> src, const Image* mask, Vec pos, aut
     }
 }
 
-// Both settings of the gathers that the processor allows.
-std::vector<bool> gather_settings() {
-  if (graphic::gathered_table_runs)
+// Both settings of the AVX2 loops that the processor allows.
+std::vector<bool> avx2_settings() {
+  if (graphic::avx2_loops)
     return {true, false};
   return {false};
 }
@@ -93,10 +102,10 @@ protected:
     random.fill(table_inv_safe, map_table_size);
     random.fill(table_blend_alpha, level_table_size);
   }
-  ~Reference_loops() override { graphic::gathered_table_runs = gathers_at_start; }
+  ~Reference_loops() override { graphic::avx2_loops = avx2_at_start; }
 
   Random random;
-  const bool gathers_at_start = graphic::gathered_table_runs;
+  const bool avx2_at_start = graphic::avx2_loops;
 };
 
 struct Named_blend {
@@ -139,8 +148,8 @@ const Named_blend blends[]{
 };
 
 TEST_F(Reference_loops, inserts_blend_every_visible_pixel_like_the_plain_loop) {
-  for (const bool gathers : gather_settings()) {
-    graphic::gathered_table_runs = gathers;
+  for (const bool avx2 : avx2_settings()) {
+    graphic::avx2_loops = avx2;
     for (const auto& [name, blend, optional] : blends) {
       const auto pixel_blend = [blend, optional](Pal8 in, Pal8 bg) {
         return blend(in, bg, optional);
@@ -150,7 +159,7 @@ TEST_F(Reference_loops, inserts_blend_every_visible_pixel_like_the_plain_loop) {
         const Sprite src = random.sprite(w, h);
         const Image bg = random.picture(random.between(1, 70), random.between(1, 30));
         const Vec pos = random.position(w, h, bg.w, bg.h);
-        const auto where = fmt::format("{} at ({}, {}), gathers {}", name, pos.x, pos.y, gathers);
+        const auto where = fmt::format("{} at ({}, {}), AVX2 {}", name, pos.x, pos.y, avx2);
 
         Image expected = bg, dst = bg;
         reference_insert(expected, src.image, &src.mask, pos, pixel_blend);
@@ -181,8 +190,8 @@ TEST_F(Reference_loops, fixed_inserts_blend_like_the_plain_loop) {
       {"insert_fast", insert_fast, blend_past},
       {"insert_diff", insert_diff, blend_diff},
   };
-  for (const bool gathers : gather_settings()) {
-    graphic::gathered_table_runs = gathers;
+  for (const bool avx2 : avx2_settings()) {
+    graphic::avx2_loops = avx2;
     for (int trial = 0; trial < 40; ++trial) {
       const int w = random.between(1, 90), h = random.between(1, 40);
       const Sprite src = random.sprite(w, h);
@@ -221,8 +230,8 @@ TEST_F(Reference_loops, an_image_inserted_into_itself_blends_pixel_by_pixel_in_o
 TEST_F(Reference_loops, table_runs_of_every_length_and_alignment) {
   const Image in = random.picture(200, 1), mask = random.picture(200, 1);
   const Image bg = random.picture(200, 1);
-  for (const bool gathers : gather_settings()) {
-    graphic::gathered_table_runs = gathers;
+  for (const bool avx2 : avx2_settings()) {
+    graphic::avx2_loops = avx2;
     for (int count = 0; count <= 100; ++count) {
       const int first = random.below(100);
       const auto check = [&](Cstr name, auto run, auto rule) {
@@ -231,7 +240,7 @@ TEST_F(Reference_loops, table_runs_of_every_length_and_alignment) {
           expected[i] = rule(in[i], mask[i], bg[i]);
         run(in.data() + first, mask.data() + first, out.data() + first, count);
         EXPECT_EQ(first_difference(out, expected), "")
-            << name << ", " << count << " from " << first << ", gathers " << gathers;
+            << name << ", " << count << " from " << first << ", AVX2 " << avx2;
       };
       const std::uint8_t* pair = table_max.data();
       const std::uint8_t* level = table_blend_alpha.data() + (200 << 16);
@@ -303,8 +312,8 @@ TEST_F(Reference_loops, table_and_colour_passes_on_one_and_on_eight_threads) {
            i[k] = table_xor[other[k] << 8 | i[k]];
        }},
   };
-  for (const bool gathers : gather_settings()) {
-    graphic::gathered_table_runs = gathers;
+  for (const bool avx2 : avx2_settings()) {
+    graphic::avx2_loops = avx2;
     for (const auto& [name, pass, rule] : passes)
       for (const Veci size : {Veci(100, 90), Veci(64, 64), Veci(63, 64), Veci(1, 1)}) {
         const Image src = name == Str("blend_table_body") ? random.picture(100, 90)
@@ -313,8 +322,302 @@ TEST_F(Reference_loops, table_and_colour_passes_on_one_and_on_eight_threads) {
         rule(expected);
         for (const int threads : {1, 8})
           EXPECT_EQ(first_difference(passed(threads, src, pass), expected), "")
-              << name << " on " << threads << " threads, " << size.x << "x" << size.y
-              << ", gathers " << gathers;
+              << name << " on " << threads << " threads, " << size.x << "x" << size.y << ", AVX2 "
+              << avx2;
+      }
+  }
+}
+
+// Grey and red pixels with runs of equal ones, as pictures have; white now and then.
+Image ramp_picture(Random& random, int w, int h) {
+  Image image(w, h);
+  Pal8 p = 0;
+  for (Pal8& pixel : image) {
+    if (random.below(4) == 0)
+      p = random.below(8) == 0 ? Pal8::white : random.below(255);
+    pixel = p;
+  }
+  return image;
+}
+
+Image reference_box_blur(cr<Image> src) {
+  Image dst(src.w, src.h);
+  for (int y = 0; y < src.h; ++y)
+    for (int x = 0; x < src.w; ++x) {
+      const int at = src.w < 11 ? x : std::clamp(x, 5, src.w - 6);
+      const int from = std::max(at - 5, 0), to = std::min(at + 5, src.w - 1);
+      int sum = 0;
+      for (int i = from; i <= to; ++i)
+        sum += src(i, y);
+      dst(x, y) = sum / (to - from + 1);
+    }
+  return dst;
+}
+
+Image reference_grey(Image image) {
+  for (Pal8& p : image)
+    p = p.is_red() ? Pal8::from_real(p.to_real() * 0.2989f)
+                   : (p == Pal8::white ? Pal8(Pal8::grey_end) : p);
+  return image;
+}
+
+Image reference_disc_blur(cr<Image> src) {
+  real weights[11][11], sum = 0;
+  for (int r = 0; r < 11; ++r)
+    for (int c = 0; c < 11; ++c) {
+      const real d = std::sqrt((5.5f - r) * (5.5f - r) + (5.5f - c) * (5.5f - c));
+      sum += weights[r][c] = 1 - std::min(1.f, std::max(0.f, d / 5.5f));
+    }
+  Image dst(src.w, src.h);
+  for (int y = 0; y < src.h; ++y)
+    for (int x = 0; x < src.w; ++x) {
+      real total = 0;
+      for (int r = 0; r < 11; ++r)
+        for (int c = 0; c < 11; ++c) {
+          const Pal8 p = src.get(x - 5 + c, y - 5 + r, Image_get_mode::mirror);
+          if (weights[r][c] != 0)
+            total += weights[r][c] / sum * (p.is_red() ? p.to_real() / 3 : p.to_real());
+        }
+      dst(x, y) = Pal8::from_real(total);
+    }
+  return dst;
+}
+
+TEST_F(Reference_loops, blurs_on_one_and_on_eight_threads) {
+  const std::pair<Cstr, void (*)(Image&, cr<Image>)> blurs[]{
+      {"box_blur_h", box_blur_h}, {"blur_grey", blur_grey}, {"blur_disc", blur_disc}};
+  for (const bool avx2 : avx2_settings()) {
+    graphic::avx2_loops = avx2;
+    for (const Veci size : {Veci(150, 70), Veci(77, 3), Veci(11, 5), Veci(10, 4), Veci(1, 1)}) {
+      const Image src = ramp_picture(random, size.x, size.y);
+      const Image expected[]{reference_box_blur(src), reference_box_blur(reference_grey(src)),
+                             reference_disc_blur(src)};
+      for (int k = 0; k < 3; ++k)
+        for (const int threads : {1, 8}) {
+          const Image blurred = on_threads(threads, [&] {
+            Image dst(3, 3, 7);
+            blurs[k].second(dst, src);
+            return dst;
+          });
+          EXPECT_EQ(first_difference(blurred, expected[k]), "")
+              << blurs[k].first << " of " << size.x << "x" << size.y << " on " << threads
+              << " threads, AVX2 " << avx2;
+        }
+    }
+  }
+}
+
+TEST_F(Reference_loops, bilinear_resizes_mix_the_four_neighbours) {
+  for (const bool avx2 : avx2_settings()) {
+    graphic::avx2_loops = avx2;
+    for (int trial = 0; trial < 12; ++trial) {
+      const Image src = ramp_picture(random, random.between(1, 90), random.between(1, 60));
+      const auto w = static_cast<uint>(random.between(1, 200));
+      const auto h = static_cast<uint>(random.between(1, 130));
+      Image expected(static_cast<int>(w), static_cast<int>(h));
+      const real kx = 1 / (static_cast<real>(w) / static_cast<real>(src.w));
+      const real ky = 1 / (static_cast<real>(h) / static_cast<real>(src.h));
+      for (int y = 0; y < expected.h; ++y)
+        for (int x = 0; x < expected.w; ++x) {
+          const real fy = ky * static_cast<real>(y), fx = kx * static_cast<real>(x);
+          const int r = static_cast<int>(std::floor(fy)), c = static_cast<int>(std::floor(fx));
+          const int wy = std::clamp(static_cast<int>((fy - static_cast<real>(r)) * 255), 0, 255);
+          const int wx = std::clamp(static_cast<int>((fx - static_cast<real>(c)) * 255), 0, 255);
+          const Pal8 top = blend_alpha(src.get(c + 1, r), src(c, r), wx);
+          const Pal8 bottom = blend_alpha(src.get(c + 1, r + 1), src.get(c, r + 1), wx);
+          expected(x, y) = blend_alpha(bottom, top, wy);
+        }
+      EXPECT_EQ(first_difference(resize_bilinear(src, w, h), expected), "")
+          << src.w << "x" << src.h << " to " << w << "x" << h << ", AVX2 " << avx2;
+    }
+  }
+}
+
+TEST_F(Reference_loops, turned_pixels_sample_the_nearest_source_pixel) {
+  for (int trial = 0; trial < 16; ++trial) {
+    const Sprite src = random.sprite(random.between(1, 60), random.between(1, 60));
+    const Sprite bg = random.sprite(random.between(1, 80), random.between(1, 80));
+    const Vec src_centre(random.between(-5, 60) * 0.5f, random.between(-5, 60) * 0.5f);
+    const Vec dst_centre(random.between(-5, 80) * 0.5f, random.between(-5, 80) * 0.5f);
+    const real degree = trial == 0 ? 90.f : static_cast<real>(random.between(-720, 720)) / 3;
+    Sprite expected = bg;
+    const double theta = degree * 3.14159265358979323846 / 180;
+    const auto c = static_cast<real>(std::cos(-theta)), s = static_cast<real>(std::sin(-theta));
+    for (Image* part : {&expected.image, &expected.mask}) {
+      const Image& from = part == &expected.image ? src.image : src.mask;
+      for (int y = 0; y < part->h; ++y)
+        for (int x = 0; x < part->w; ++x) {
+          const real dx = static_cast<real>(x) - dst_centre.x;
+          const real dy = static_cast<real>(y) - dst_centre.y;
+          const real sx = std::floor(c * dx - s * dy + src_centre.x);
+          const real sy = std::floor(s * dx + c * dy + src_centre.y);
+          if (sx >= 0 && sx < static_cast<real>(from.w) && sy >= 0 &&
+              sy < static_cast<real>(from.h))
+            (*part)(x, y) = from(static_cast<int>(sx), static_cast<int>(sy));
+        }
+    }
+    for (const int threads : {1, 8}) {
+      const Sprite turned = on_threads(threads, [&] {
+        Sprite dst = bg;
+        rotate(src, dst, src_centre, dst_centre, degree);
+        return dst;
+      });
+      EXPECT_EQ(first_difference(turned.image, expected.image), "") << degree << "°, " << threads;
+      EXPECT_EQ(first_difference(turned.mask, expected.mask), "") << degree << "°, " << threads;
+      const Image one = on_threads(threads, [&] {
+        Image dst = bg.image;
+        rotate_pixels(src.image, dst, src_centre, dst_centre, degree);
+        return dst;
+      });
+      EXPECT_EQ(first_difference(one, expected.image), "") << degree << "°, " << threads;
+    }
+  }
+}
+
+TEST_F(Reference_loops, value_noise_sums_five_octaves_at_every_pixel) {
+  const auto noise = [](real x, real y, real amp) {
+    const real fx = std::floor(x), fy = std::floor(y);
+    const std::uint32_t a = static_cast<std::uint32_t>(static_cast<std::int64_t>(fx)) * 125'245;
+    const std::uint32_t b = static_cast<std::uint32_t>(static_cast<std::int64_t>(fy)) * 142'124;
+    const auto n = [amp](std::uint32_t k) {
+      const auto key = static_cast<std::int32_t>(k + 124'534u);
+      return (static_cast<real>(std::abs(key % 10'000)) / 5000 - 1) * amp;
+    };
+    const real cx = (1 - std::cos((x - fx) * 3.1415927f)) / 2;
+    const real cy = (1 - std::cos((y - fy) * 3.1415927f)) / 2;
+    const real top = n(a ^ b) * (1 - cx) + n((a + 125'245) ^ b) * cx;
+    const real bottom = n(a ^ (b + 142'124)) * (1 - cx) + n((a + 125'245) ^ (b + 142'124)) * cx;
+    return top * (1 - cy) + bottom * cy;
+  };
+  const std::tuple<Veci, Vec, real, real, real, real> cases[]{
+      {{90, 60}, {3, 5}, 4, 2, 0.6f, 1},
+      {{33, 70}, {-17.25f, 2.5f}, 1.5f, 2.5f, 1.2f, 0.75f},
+      {{1, 1}, {0, 0}, 3, 2, 0.5f, 2},
+  };
+  for (const auto& [size, offset, freq, freq_mul, amp, scale] : cases) {
+    Image expected(size.x, size.y);
+    for (int y = 0; y < size.y; ++y)
+      for (int x = 0; x < size.x; ++x) {
+        real sum = 0, f = freq;
+        for (int octave = 0; octave < 5; ++octave, f *= freq_mul) {
+          const real k = f / static_cast<real>(std::min(size.x, size.y));
+          sum += noise((static_cast<real>(x) / scale + offset.x) * k,
+                       (static_cast<real>(y) / scale + offset.y) * k, amp);
+        }
+        expected(x, y) = Pal8::from_real((sum + 1) * 0.5f);
+      }
+    for (const int threads : {1, 8}) {
+      const Image noisy = on_threads(threads, [&] {
+        Image image(size.x, size.y);
+        value_noise(image, offset, freq, freq_mul, amp, scale);
+        return image;
+      });
+      EXPECT_EQ(first_difference(noisy, expected), "")
+          << size.x << "x" << size.y << ", " << threads;
+    }
+  }
+}
+
+TEST_F(Reference_loops, zooms_and_dithers) {
+  const Image src = random.picture(37, 23);
+  const std::pair<int, void (*)(Image&)> zooms[]{{2, zoom_x2}, {4, zoom_x4}, {8, zoom_x8}};
+  for (const auto& [n, zoom] : zooms) {
+    Image expected(src.w * n, src.h * n), zoomed = src;
+    for (int y = 0; y < expected.h; ++y)
+      for (int x = 0; x < expected.w; ++x)
+        expected(x, y) = src(x / n, y / n);
+    zoom(zoomed);
+    EXPECT_EQ(first_difference(zoomed, expected), "") << "x" << n;
+  }
+  graphic::frame_count = 7;
+  for (const bool animate : {false, true}) {
+    const std::uint32_t off = animate ? 7 : 0;
+    Image expected = src;
+    for (int y = 0; y < src.h; ++y)
+      for (int x = 0; x < src.w; ++x) {
+        const Pal8 p = src(x, y);
+        const double m = dither_matrix[(y + off) & 15][(x + off) & 15];
+        const double b = static_cast<int>((m * 0.25 + p.to_real()) * 4) * 0.25;
+        expected(x, y) = Pal8::from_real(static_cast<real>(b), p.is_red());
+      }
+    for (const int threads : {1, 8})
+      EXPECT_EQ(first_difference(passed(threads, src, [&](Image& i) { dither_x4(i, animate); }),
+                                 expected),
+                "")
+          << "animate " << animate << ", " << threads;
+  }
+}
+
+TEST_F(Reference_loops, scale3x_and_the_reductions_by_three) {
+  for (int trial = 0; trial < 6; ++trial) {
+    // Few colours, so that neighbours are often equal.
+    Image src(random.between(1, 40), random.between(1, 40));
+    for (Pal8& p : src)
+      p = random.below(3) * 100;
+    Image big(src.w * 3, src.h * 3);
+    for (int y = 0; y < src.h; ++y)
+      for (int x = 0; x < src.w; ++x) {
+        const auto at = [&](int dx, int dy) {
+          return src.get(x + dx, y + dy, Image_get_mode::clamp);
+        };
+        const Pal8 a = at(-1, -1), b = at(0, -1), c = at(1, -1), d = at(-1, 0), e = at(0, 0),
+                   f = at(1, 0), g = at(-1, 1), h = at(0, 1), i = at(1, 1);
+        Pal8 block[9]{e, e, e, e, e, e, e, e, e};
+        if (b != h && d != f) {
+          block[0] = d == b ? d : e;
+          block[1] = (d == b && e != c) || (b == f && e != a) ? b : e;
+          block[2] = b == f ? f : e;
+          block[3] = (d == b && e != g) || (d == h && e != a) ? d : e;
+          block[5] = (b == f && e != i) || (h == f && e != c) ? f : e;
+          block[6] = d == h ? d : e;
+          block[7] = (d == h && e != i) || (h == f && e != g) ? h : e;
+          block[8] = h == f ? f : e;
+        }
+        for (int k = 0; k < 9; ++k)
+          big(3 * x + k % 3, 3 * y + k / 3) = block[k];
+      }
+    for (const int threads : {1, 8})
+      EXPECT_EQ(first_difference(on_threads(threads, [&] { return pixel_upscale_x3(src); }), big),
+                "")
+          << src.w << "x" << src.h << ", " << threads;
+
+    using enum Color_compute;
+    for (const Color_get_pattern pattern : {Color_get_pattern::cross, Color_get_pattern::box})
+      for (const Color_compute compute : {most_common, max, min, average}) {
+        const Image grainy = ramp_picture(random, random.between(3, 60), random.between(3, 60));
+        Image expected(grainy.w / 3, grainy.h / 3);
+        for (int y = 0; y < expected.h; ++y)
+          for (int x = 0; x < expected.w; ++x) {
+            std::vector<Pal8> set;
+            for (int dy = -1; dy <= 1; ++dy)
+              for (int dx = -1; dx <= 1; ++dx)
+                if (pattern == Color_get_pattern::box || dx == 0 || dy == 0)
+                  set.push_back(grainy.get(3 * x + dx, 3 * y + dy, Image_get_mode::mirror));
+            Pal8 result = set[0];
+            if (compute == most_common) {
+              long best = 0;
+              for (const Pal8 v : set)
+                if (const long n = std::ranges::count(set, v); n > best)
+                  best = n, result = v;
+            } else if (compute == max || compute == min) {
+              result = compute == max ? std::ranges::max(set) : std::ranges::min(set);
+            } else {
+              real sum = 0;
+              for (const Pal8 v : set)
+                sum += v.to_real();
+              result = Pal8::from_real(sum / static_cast<real>(set.size()),
+                                       std::ranges::any_of(set, &Pal8::is_red));
+            }
+            expected(x, y) = result;
+          }
+        for (const int threads : {1, 8})
+          EXPECT_EQ(
+              first_difference(
+                  on_threads(threads, [&] { return pixel_downscale_x3(grainy, pattern, compute); }),
+                  expected),
+              "")
+              << "pattern " << static_cast<int>(pattern) << ", reduction "
+              << static_cast<int>(compute) << ", " << threads;
       }
   }
 }

@@ -22,8 +22,9 @@ std::array<std::array<int, tile>, tile> bayer_matrix() {
   return b;
 }
 
-// Five brightness steps for every pixel value and phase: [p][x & 15][y & 15].
-using X4_table = std::array<std::array<std::array<Pal8, tile>, tile>, 256>;
+// Five brightness steps for every phase and pixel value: [y & 15][x & 15][p], so that a row
+// reads 4 KB of it.
+using X4_table = std::array<std::array<std::array<Pal8, 256>, tile>, tile>;
 
 X4_table make_x4_table() {
   X4_table table;
@@ -32,7 +33,7 @@ X4_table make_x4_table() {
       for (int y = 0; y < tile; ++y) {
         const double t = dither_matrix[y][x] * 0.25 + Pal8(p).to_real();
         const double level = static_cast<int>(t * 4) * 0.25;
-        table[p][x][y] = Pal8::from_real(static_cast<real>(level), Pal8(p).is_red());
+        table[y][x][p] = Pal8::from_real(static_cast<real>(level), Pal8(p).is_red());
       }
   return table;
 }
@@ -68,8 +69,8 @@ void dither_x4(Image& img, bool animate) {
 #pragma omp parallel for schedule(static) num_threads(graphic::pass_threads())
   for (int y = 0; y < h; ++y) {
     Pal8* row = img.row(y);
-    const std::uint32_t phase_y = (y + off) & 15;
+    const auto& phases = table[(y + off) & 15];
     for (int x = 0; x < w; ++x)
-      row[x] = table[row[x]][(x + off) & 15][phase_y];
+      row[x] = phases[(x + off) & 15][row[x]];
   }
 }

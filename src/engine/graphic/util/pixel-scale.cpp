@@ -8,11 +8,8 @@
 namespace {
 
 // Scale3x of pixel e with the neighbours a b c / d e f / g h i; rows of the block top to bottom.
-std::array<Pal8, 9> scale3x_block(cr<Image> src, int x, int y) {
-  const auto at = [&](int dx, int dy) { return src.get(x + dx, y + dy, Image_get_mode::clamp); };
-  const Pal8 a = at(-1, -1), b = at(0, -1), c = at(1, -1);
-  const Pal8 d = at(-1, 0), e = at(0, 0), f = at(1, 0);
-  const Pal8 g = at(-1, 1), h = at(0, 1), i = at(1, 1);
+std::array<Pal8, 9> scale3x_block(Pal8 a, Pal8 b, Pal8 c, Pal8 d, Pal8 e, Pal8 f, Pal8 g, Pal8 h,
+                                  Pal8 i) {
   if (b == h || d == f)
     return {e, e, e, e, e, e, e, e, e};
   return {
@@ -28,6 +25,18 @@ std::array<Pal8, 9> scale3x_block(cr<Image> src, int x, int y) {
   };
 }
 
+// The neighbours read in clamp mode at the edges, straight from the rows inside.
+std::array<Pal8, 9> scale3x_block(cr<Image> src, int x, int y) {
+  if (x > 0 && y > 0 && x < src.w - 1 && y < src.h - 1) {
+    const Pal8 *above = src.row(y - 1) + x, *at = src.row(y) + x, *below = src.row(y + 1) + x;
+    return scale3x_block(above[-1], above[0], above[1], at[-1], at[0], at[1], below[-1], below[0],
+                         below[1]);
+  }
+  const auto px = [&](int dx, int dy) { return src.get(x + dx, y + dy, Image_get_mode::clamp); };
+  return scale3x_block(px(-1, -1), px(0, -1), px(1, -1), px(-1, 0), px(0, 0), px(1, 0), px(-1, 1),
+                       px(0, 1), px(1, 1));
+}
+
 struct Pixel_set {
   std::array<Pal8, 9> values;
   int count = 0;
@@ -36,32 +45,49 @@ struct Pixel_set {
 using Gather = Pixel_set (*)(cr<Image> src, int x, int y);
 using Reduce = Pal8 (*)(cr<Pixel_set> set);
 
-Pixel_set gather(cr<Image> src, int x, int y, std::initializer_list<Veci> steps) {
+template <std::size_t n>
+Pixel_set gather(cr<Image> src, int x, int y, const std::array<Veci, n>& steps) {
   Pixel_set set;
-  for (const Veci step : steps)
-    set.values[set.count++] = src.get(x + step.x, y + step.y, Image_get_mode::mirror);
+  set.count = n;
+  if (x > 0 && y > 0 && x < src.w - 1 && y < src.h - 1) {
+    const Pal8* at = src.row(y) + x;
+    for (std::size_t k = 0; k < n; ++k)
+      set.values[k] = at[steps[k].y * src.w + steps[k].x];
+  } else {
+    for (std::size_t k = 0; k < n; ++k)
+      set.values[k] = src.get(x + steps[k].x, y + steps[k].y, Image_get_mode::mirror);
+  }
   return set;
 }
 
-Pixel_set gather_cross(cr<Image> src, int x, int y) {
-  return gather(src, x, y, {{0, -1}, {-1, 0}, {0, 0}, {1, 0}, {0, 1}});
-}
+constexpr std::array<Veci, 5> cross_steps{{{0, -1}, {-1, 0}, {0, 0}, {1, 0}, {0, 1}}};
+constexpr std::array<Veci, 9> box_steps{
+    {{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {0, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}}};
 
-Pixel_set gather_box(cr<Image> src, int x, int y) {
-  return gather(src, x, y,
-                {{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {0, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}});
-}
+Pixel_set gather_cross(cr<Image> src, int x, int y) { return gather(src, x, y, cross_steps); }
 
-Pal8 most_common(cr<Pixel_set> set) {
-  const auto values = std::span(set.values).first(set.count);
+Pixel_set gather_box(cr<Image> src, int x, int y) { return gather(src, x, y, box_steps); }
+
+// The first value with the most occurrences among n, without branches to mispredict.
+template <int n>
+Pal8 most_common_of(const Pal8* values) {
   Pal8 best = values[0];
-  std::ptrdiff_t best_count = 0;
-  for (const Pal8 v : values)
-    if (const auto n = std::ranges::count(values, v); n > best_count) {
-      best = v;
-      best_count = n;
-    }
+  int best_count = 0;
+  for (int i = 0; i < n; ++i) {
+    int count = 0;
+    for (int j = 0; j < n; ++j)
+      count += values[j] == values[i] ? 1 : 0;
+    const bool more = count > best_count;
+    best = more ? values[i] : best;
+    best_count = more ? count : best_count;
+  }
   return best;
+}
+
+// The sets of the two patterns hold 5 or 9 values.
+Pal8 most_common(cr<Pixel_set> set) {
+  return set.count == 5 ? most_common_of<5>(set.values.data())
+                        : most_common_of<9>(set.values.data());
 }
 
 Pal8 largest(cr<Pixel_set> set) {

@@ -1,6 +1,7 @@
 #include "engine/graphic/util/resize.hpp"
 
 #include "engine/graphic/image/blend.hpp"
+#include "engine/graphic/util/table-run.hpp"
 #include "engine/graphic/util/threads.hpp"
 
 namespace {
@@ -29,6 +30,21 @@ struct Sample {
 Sample sample_at(int dst_at, real scale) {
   const real at = scale * static_cast<real>(dst_at), near = std::floor(at);
   return {static_cast<int>(near), std::clamp(static_cast<int>((at - near) * 255), 0, 255)};
+}
+
+// The mix of the four neighbours, read with get, for samples anywhere.
+void mix_with_get(Image& dst, cr<Image> src, cr<std::vector<Sample>> columns,
+                  cr<std::vector<Sample>> rows) {
+  for (int y = 0; y < dst.h; ++y) {
+    const Sample row = rows[y];
+    for (int x = 0; x < dst.w; ++x) {
+      const Sample column = columns[x];
+      const auto mix_row = [&](int r) {
+        return blend_alpha(src.get(column.near + 1, r), src.get(column.near, r), column.weight);
+      };
+      dst(x, y) = blend_alpha(mix_row(row.near + 1), mix_row(row.near), row.weight);
+    }
+  }
 }
 
 } // namespace
@@ -61,19 +77,50 @@ Image resize_bilinear(cr<Image> src, uint w, uint h) {
   if (std::optional<Image> same = unscaled(src, w, h))
     return std::move(*same);
   Image dst(static_cast<int>(w), static_cast<int>(h));
-  std::vector<Sample> columns(dst.w);
+  if (dst.empty())
+    return dst;
+  std::vector<Sample> columns(dst.w), rows(dst.h);
   for (int x = 0; x < dst.w; ++x)
     columns[x] = sample_at(x, scale_of(w, src.w));
-  const real ky = scale_of(h, src.h);
-  for (int y = 0; y < dst.h; ++y) {
-    const Sample row = sample_at(y, ky);
+  for (int y = 0; y < dst.h; ++y)
+    rows[y] = sample_at(y, scale_of(h, src.h));
+  const auto within = [](cr<std::vector<Sample>> samples, int side) {
+    return std::ranges::all_of(samples, [side](Sample s) { return s.near >= 0 && s.near <= side; });
+  };
+  if (!within(columns, src.w) || !within(rows, src.h)) {
+    mix_with_get(dst, src, columns, rows);
+    return dst;
+  }
+  // Each source row is mixed across once, into the row of tops of the destination rows that
+  // start on it, which is also the row of bottoms of those that end on it. Rows beyond the
+  // bottom edge, and the pixel beyond the right edge of every row, are black.
+  std::vector<Pal8> padded(src.w + 2), upper(dst.w), lower(dst.w);
+  int upper_row = -1, lower_row = -1;
+  const auto mix_across = [&](std::vector<Pal8>& mixed, int r) {
+    if (r < src.h)
+      std::copy_n(src.row(r), src.w, padded.data());
+    else
+      std::fill_n(padded.data(), src.w, Pal8::black);
+    const std::uint8_t* alpha = table_blend_alpha.data();
     for (int x = 0; x < dst.w; ++x) {
-      const Sample column = columns[x];
-      const auto mix_row = [&](int r) {
-        return blend_alpha(src.get(column.near + 1, r), src.get(column.near, r), column.weight);
-      };
-      dst(x, y) = blend_alpha(mix_row(row.near + 1), mix_row(row.near), row.weight);
+      const int c = columns[x].near;
+      // blend_alpha(in, bg, level) is level_lookup(level, in, bg): [level][bg][in].
+      mixed[x] = alpha[columns[x].weight << 16 | padded[c] << 8 | padded[c + 1]];
     }
+  };
+  for (int y = 0; y < dst.h; ++y) {
+    const Sample row = rows[y];
+    if (row.near == lower_row) {
+      std::swap(upper, lower);
+      std::swap(upper_row, lower_row);
+    }
+    if (row.near != upper_row)
+      mix_across(upper, upper_row = row.near);
+    if (row.near + 1 != lower_row)
+      mix_across(lower, lower_row = row.near + 1);
+    Pal8* out = dst.row(y);
+    std::ranges::copy(upper, out);
+    blend_run_level(table_blend_alpha.data() + (row.weight << 16), lower.data(), out, dst.w);
   }
   return dst;
 }

@@ -33,6 +33,42 @@ Recti opaque_bounds(cr<Image> mask) {
   return {left, top, right - left + 1, bottom - top + 1};
 }
 
+// Calls copy(destination index, source index) for every pixel of `dst` that a pixel of `src`
+// reaches when turned by `degree`. The terms that depend on the column or on the row alone are
+// worked out once; each pixel adds them in the order of the full expression.
+void for_turned_pixels(cr<Image> src, cr<Image> dst, Vec src_centre, Vec dst_centre, real degree,
+                       auto copy) {
+  const double theta = deg_to_rad(degree);
+  const auto c = static_cast<real>(std::cos(-theta)), s = static_cast<real>(std::sin(-theta));
+  const int w = dst.w, h = dst.h;
+  thread_local std::vector<real> column_terms, row_terms; // c·dx, s·dx per column; s·dy, c·dy
+  column_terms.resize(std::size_t{2} * w);
+  row_terms.resize(std::size_t{2} * h);
+  for (int x = 0; x < w; ++x) {
+    const real dx = static_cast<real>(x) - dst_centre.x;
+    column_terms[2 * x] = c * dx;
+    column_terms[2 * x + 1] = s * dx;
+  }
+  for (int y = 0; y < h; ++y) {
+    const real dy = static_cast<real>(y) - dst_centre.y;
+    row_terms[2 * y] = s * dy;
+    row_terms[2 * y + 1] = c * dy;
+  }
+  const real* columns = column_terms.data();
+  const real* rows = row_terms.data();
+  const auto src_w = static_cast<real>(src.w), src_h = static_cast<real>(src.h);
+  const int stride = src.w;
+#pragma omp parallel for collapse(2) schedule(static) num_threads(graphic::pass_threads())
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      // floor(v) lies in [0, n) exactly when v does, and is then v truncated.
+      const real sx = columns[2 * x] - rows[2 * y] + src_centre.x;
+      const real sy = columns[2 * x + 1] + rows[2 * y + 1] + src_centre.y;
+      if (sx >= 0 && sx < src_w && sy >= 0 && sy < src_h)
+        copy(y * w + x, static_cast<int>(sy) * stride + static_cast<int>(sx));
+    }
+}
+
 } // namespace
 
 Image rotate_90(cr<Image> src, uint steps) {
@@ -67,18 +103,10 @@ void rotate_pixels(cr<Image> src, Image& dst, Vec src_centre, Vec dst_centre, re
     insert_fast(dst, src, dst_centre - src_centre);
     return;
   }
-  const double theta = deg_to_rad(degree);
-  const auto c = static_cast<real>(std::cos(-theta)), s = static_cast<real>(std::sin(-theta));
-  const int w = dst.w, h = dst.h;
-#pragma omp parallel for collapse(2) schedule(static) num_threads(graphic::pass_threads())
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) {
-      const real dx = static_cast<real>(x) - dst_centre.x, dy = static_cast<real>(y) - dst_centre.y;
-      const real sx = std::floor(c * dx - s * dy + src_centre.x);
-      const real sy = std::floor(s * dx + c * dy + src_centre.y);
-      if (sx >= 0 && sx < static_cast<real>(src.w) && sy >= 0 && sy < static_cast<real>(src.h))
-        dst(x, y) = src(static_cast<int>(sx), static_cast<int>(sy));
-    }
+  const Pal8* in = src.data();
+  Pal8* out = dst.data();
+  for_turned_pixels(src, dst, src_centre, dst_centre, degree,
+                    [=](int to, int from) { out[to] = in[from]; });
 }
 
 void rotate(cr<Sprite> src, Sprite& dst, Vec src_centre, Vec dst_centre, real degree) {
@@ -86,8 +114,20 @@ void rotate(cr<Sprite> src, Sprite& dst, Vec src_centre, Vec dst_centre, real de
     ryx::log_warning() << "WARNING: rotate_90 src or dst is empty";
     return;
   }
-  rotate_pixels(src.image, dst.image, src_centre, dst_centre, degree);
-  rotate_pixels(src.mask, dst.mask, src_centre, dst_centre, degree);
+  const bool same_sizes = src.image.w == src.mask.w && src.image.h == src.mask.h &&
+                          dst.image.w == dst.mask.w && dst.image.h == dst.mask.h;
+  if (degree == 0 || !same_sizes) {
+    rotate_pixels(src.image, dst.image, src_centre, dst_centre, degree);
+    rotate_pixels(src.mask, dst.mask, src_centre, dst_centre, degree);
+    return;
+  }
+  // Image and mask share every source position: one walk moves both.
+  const Pal8 *image_in = src.image.data(), *mask_in = src.mask.data();
+  Pal8 *image_out = dst.image.data(), *mask_out = dst.mask.data();
+  for_turned_pixels(src.image, dst.image, src_centre, dst_centre, degree, [=](int to, int from) {
+    image_out[to] = image_in[from];
+    mask_out[to] = mask_in[from];
+  });
 }
 
 Sprite crop_by_mask(cr<Sprite> src, Vec& offset) {

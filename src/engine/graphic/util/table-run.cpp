@@ -2,6 +2,8 @@
 
 #include <immintrin.h>
 
+#include "engine/graphic/util/simd.hpp"
+
 namespace {
 
 using Byte = std::uint8_t;
@@ -35,8 +37,6 @@ void plain_map(const Byte* map, const Byte* in, Byte* out, int count) {
   for (int i = 0; i < count; ++i)
     out[i] = map[in[i]];
 }
-
-#define RYX_AVX2 __attribute__((target("avx2")))
 
 // Eight bytes as eight 32-bit lanes.
 RYX_AVX2 inline __m256i widen(const Byte* eight) {
@@ -87,35 +87,38 @@ RYX_AVX2 void gathered_run(const Byte* table, const Byte* in, const Byte* mask, 
   plain_run<row, masked>(table, in + i, masked ? mask + i : nullptr, out + i, count - i);
 }
 
-RYX_AVX2 void gathered_map(const Byte* map, const Byte* in, Byte* out, int count) {
+// A 256-entry map as 16 shuffles of 16 entries, each chosen by the high half of the index.
+RYX_AVX2 void shuffled_map(const Byte* map, const Byte* in, Byte* out, int count) {
+  __m256i parts[16];
+  for (int part = 0; part < 16; ++part)
+    parts[part] = _mm256_broadcastsi128_si256(
+        _mm_loadu_si128(reinterpret_cast<const __m128i*>(map + 16 * part)));
+  const __m256i low_bits = _mm256_set1_epi8(0x0F);
   int i = 0;
   for (; i + 32 <= count; i += 32) {
-    const Byte* from = in + i;
-    const __m256i mapped =
-        pack_bytes(gather_bytes(map, widen(from)), gather_bytes(map, widen(from + 8)),
-                   gather_bytes(map, widen(from + 16)), gather_bytes(map, widen(from + 24)));
+    const __m256i index = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in + i));
+    const __m256i low = _mm256_and_si256(index, low_bits);
+    const __m256i high = _mm256_and_si256(_mm256_srli_epi16(index, 4), low_bits);
+    __m256i mapped = _mm256_setzero_si256();
+    for (int part = 0; part < 16; ++part) {
+      const __m256i chosen = _mm256_cmpeq_epi8(high, _mm256_set1_epi8(static_cast<char>(part)));
+      mapped = _mm256_blendv_epi8(mapped, _mm256_shuffle_epi8(parts[part], low), chosen);
+    }
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), mapped);
   }
   plain_map(map, in + i, out + i, count - i);
 }
 
-bool has_avx2() {
-  __builtin_cpu_init();
-  return __builtin_cpu_supports("avx2");
-}
-
 template <Row row, bool masked>
 void run(const Byte* table, const Pal8* in, const Pal8* mask, Pal8* out, int count) {
   const Byte* mask_bytes = masked ? bytes(mask) : nullptr;
-  if (graphic::gathered_table_runs)
+  if (graphic::avx2_loops)
     gathered_run<row, masked>(table, bytes(in), mask_bytes, bytes(out), count);
   else
     plain_run<row, masked>(table, bytes(in), mask_bytes, bytes(out), count);
 }
 
 } // namespace
-
-bool graphic::gathered_table_runs = has_avx2();
 
 void blend_run(const std::uint8_t* pair, const Pal8* in, Pal8* out, int count) {
   run<Row::in, false>(pair, in, nullptr, out, count);
@@ -136,8 +139,8 @@ void blend_run_level_masked(const std::uint8_t* level, const Pal8* in, const Pal
 }
 
 void map_run(const std::uint8_t* map, const Pal8* in, Pal8* out, int count) {
-  if (graphic::gathered_table_runs)
-    gathered_map(map, bytes(in), bytes(out), count);
+  if (graphic::avx2_loops)
+    shuffled_map(map, bytes(in), bytes(out), count);
   else
     plain_map(map, bytes(in), bytes(out), count);
 }

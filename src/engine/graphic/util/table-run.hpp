@@ -1,17 +1,9 @@
 // Runs of pixels through colour tables: the inner loops of the table blends and table passes.
-// Each uses the processor's gathers where it has them (AVX2) and a plain loop elsewhere. A source
-// run may be the destination run itself, but may not overlap it otherwise.
+// With AVX2 the pair tables are gathered from and the maps shuffled; elsewhere plain loops run. A
+// source run may be the destination run itself, but may not overlap it otherwise.
 #pragma once
 
 #include "engine/graphic/image/pal8.hpp"
-
-namespace graphic {
-
-// Whether the runs use the gathers: set at start-up when the processor has them; tests clear it
-// to check the plain loops.
-extern bool gathered_table_runs;
-
-} // namespace graphic
 
 // out[i] = pair[in[i] << 8 | out[i]]: a pair table, the source's index choosing the row.
 void blend_run(const std::uint8_t* pair, const Pal8* in, Pal8* out, int count);

@@ -1,0 +1,12 @@
+#include "engine/graphic/util/simd.hpp"
+
+namespace {
+
+bool has_avx2() {
+  __builtin_cpu_init();
+  return __builtin_cpu_supports("avx2");
+}
+
+} // namespace
+
+bool graphic::avx2_loops = has_avx2();
