@@ -9,7 +9,8 @@
 void transform_pixels(Image& img, auto transform) {
   const int size = img.size;
   Pal8* pixels = img.data();
-#pragma omp parallel for schedule(static) if (size >= graphic::small_image_pixels)
+#pragma omp parallel for schedule(static) if (size >= graphic::small_image_pixels) \
+    num_threads(graphic::pass_threads())
   for (int i = 0; i < size; ++i)
     pixels[i] = transform(pixels[i]);
 }
