@@ -1,8 +1,14 @@
 #include "main/app/entry.hpp"
 
+#include <filesystem>
+
+#include "devkit/zip-writer.hpp"
 #include "engine/task/task-mgr.hpp"
 #include "main/game-run.hpp"
+#include "port/os/executable.hpp"
+#include "support/bad-inputs.hpp"
 #include "support/log-capture.hpp"
+#include "util/file/archive.hpp"
 
 namespace {
 
@@ -64,6 +70,21 @@ TEST_F(Entry_test, a_value_of_the_wrong_type_ends_the_start_naming_the_file_and_
   EXPECT_EQ(run_game(1, test_argv), 1);
   EXPECT_THAT(log.text(), HasSubstr("configs/config.json\" at \"graphic.frame_skip\": "));
   EXPECT_EQ(dir.read("build/configs/config.json"), text);
+}
+
+// The 170-byte file once crashed the game while the sounds loaded.
+TEST_F(Entry_test, a_damaged_sound_in_the_archive_ends_the_start_naming_it) {
+  const Archive built(os::executable_dir() + "../resources.zip");
+  std::vector<File> files;
+  for (cr<Str> name : built.get_all_names(false))
+    files.push_back(name == "audio/music/drone.ogg"
+                        ? File(bad_input("vorbis/vorbis-open-segv.ogg"), name)
+                        : built.get_file(name));
+  std::filesystem::remove(dir.path("build/resources.zip"));
+  write_zip(dir.path("build/resources.zip"), files);
+  const Log_capture log;
+  EXPECT_EQ(run_game(1, test_argv), 1);
+  EXPECT_THAT(log.text(), HasSubstr("damaged Ogg Vorbis file \"audio/music/drone.ogg\""));
 }
 
 TEST_F(Entry_test, an_archive_without_sounds_ends_the_start) {
