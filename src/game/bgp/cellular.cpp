@@ -148,8 +148,9 @@ namespace {
 
 // Each living cell as a block of 2^shift x 2^shift pixels on black, clipped to the image.
 void draw_cells(Cell_world& world, Image& dst, int shift) {
-  dst.fill(0);
   const int w = std::min(world.width << shift, dst.w), h = std::min(world.height << shift, dst.h);
+  if (w < dst.w || h < dst.h)
+    dst.fill(0);
   if (w <= 0)
     return;
   for (int y = 0; y < h; ++y) {
@@ -159,9 +160,10 @@ void draw_cells(Cell_world& world, Image& dst, int shift) {
       continue;
     }
     const Cell* cells = &world.at(0, y >> shift);
-    for (int x = 0; x < w; ++x)
-      if (const Cell& cell = cells[x >> shift]; cell.alive != 0)
-        out[x] = cell.colour;
+    for (int x = 0; x < w; ++x) {
+      const Cell& cell = cells[x >> shift];
+      out[x] = cell.alive != 0 ? cell.colour : Pal8(0);
+    }
   }
 }
 
