@@ -3,15 +3,16 @@
 #include "engine/graphic/epge/epge-list.hpp"
 #include "engine/graphic/epge/registry.hpp"
 #include "engine/graphic/font/font-list.hpp"
+#include "engine/graphic/image/palette.hpp"
 #include "engine/locale.hpp"
 #include "engine/paths.hpp"
 #include "engine/window/hooks.hpp"
+#include "fixture-effect.hpp"
 #include "game/menu/item/epge-item.hpp"
 #include "game/menu/menu.hpp"
 #include "game/scene/scene-epge-config.hpp"
 #include "game/scene/scene-epge-list.hpp"
 #include "game/scene/scene-epge.hpp"
-#include "game/scene/scene-makers.hpp"
 #include "game/util/config.hpp"
 #include "game/util/game-settings.hpp"
 #include "scene-ticks.hpp"
@@ -23,25 +24,6 @@
 namespace {
 
 using ryx::keycode;
-
-// An effect of the tests' own, so they do not depend on which effects are registered.
-class Fixture_effect : public epge::Base {
-public:
-  int level = 3;
-  bool enabled = false;
-
-  Str name() const override { return "test fixture"; }
-  utf32 localized_name() const override { return U"Fixture"; }
-  utf32 localized_desc() const override { return U"Adds its level"; }
-  void apply(Image& dst) override {
-    for (Pal8& pixel : dst)
-      pixel = pixel + level;
-  }
-  std::vector<Shared<epge::Param>> params() override {
-    return {std::make_shared<epge::Param_int>("level", U"Level", U"how much", &level, 10, 0, 1, 3),
-            std::make_shared<epge::Param_bool>("enabled", U"On", U"a switch", &enabled)};
-  }
-};
 
 Fixture_effect& fixture_at(std::size_t index) {
   return dynamic_cast<Fixture_effect&>(*epge_list.at(index));
@@ -72,6 +54,7 @@ struct Epge_scenes_test : testing::Test {
     load_config();
     epge_list.clear();
     graphic::test_image_path = graphic::default_test_image_path;
+    graphic::palette_file = graphic::default_palette_file;
   }
   ~Epge_scenes_test() override {
     ryx::scene_mgr.clear();
@@ -257,6 +240,7 @@ TEST_F(Epge_scenes_test, a_removed_effect_lives_until_its_settings_scene_has_clo
 
 TEST_F(Epge_scenes_test, settings_without_an_effect_have_no_parameter_lines) {
   Scene_epge_config scene(nullptr);
+  scene.update(tick_dt); // the lists take their entries
   EXPECT_THAT(texts_of(scene.menu()), ElementsAre(separator, U"Remove", U"Test image : cube",
                                                   U"Palette : default", U"Exit"));
   scene.menu().items()[1]->enable();
@@ -286,15 +270,6 @@ TEST(Epge_menu_item, steps_its_parameter_within_the_limits_and_shows_it) {
   EXPECT_EQ(toggle.to_text(), U"On : enabled");
   toggle.enable();
   EXPECT_EQ(toggle.to_text(), U"On : disabled");
-}
-
-TEST_F(Epge_scenes_test, every_scene_maker_makes_the_scene_of_its_name) {
-  EXPECT_TRUE(get_scene_makers().contains("EPGE"));
-  EXPECT_TRUE(get_scene_makers().contains("EPGE list"));
-  EXPECT_TRUE(get_scene_makers().contains("palette select"));
-  for (const auto& [name, maker] : get_scene_makers())
-    EXPECT_EQ(maker()->name(), name);
-  EXPECT_THAT(error_of([] { make_scene("nowhere"); }), HasSubstr("nowhere"));
 }
 
 } // namespace

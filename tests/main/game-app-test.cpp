@@ -56,8 +56,12 @@ TEST_F(Game_run_test, starts_in_order_and_the_first_tick_shows_the_sound_error) 
 
 TEST_F(Game_run_test, the_first_start_is_remembered_as_over) {
   write_config("{}");
+  graphic::frame_skip = 3;
+  graphic::cpu_safe = false;
   start();
   EXPECT_FALSE(ryx::first_start);
+  EXPECT_EQ(graphic::frame_skip, 0); // the default graphics preset
+  EXPECT_TRUE(graphic::cpu_safe);
   run_ticks(1);
   EXPECT_THAT(scene_names(), ElementsAre("boot"));
   app.reset();

@@ -1,6 +1,6 @@
 // The pictures of the option scenes: the test images that effects and palettes are judged on
-// (a shaded cube, the ramps, a zone plate; each 512 x 384) and the red glass ball that bounces
-// over them.
+// (a shaded cube, the ramps, a zone plate; each 512 x 384), the red glass ball that bounces
+// over them and the chart of the gamma scene.
 #include <cmath>
 #include <numbers>
 
@@ -105,6 +105,16 @@ Ink glass_ball(float x, float y) {
   return red(0.18f + 0.6f * diffuse + 0.35f * rim);
 }
 
+// 128 x 96: four rows, each a patch of lines alternating black and white (half the light) beside
+// a solid grey; the grey that looks as bright as the lines tells the display's gamma.
+Ink gamma_chart(float x, float y) {
+  constexpr float patch_w = 64, row_h = 24;
+  constexpr float greys[]{0.65f, 0.69f, 0.73f, 0.77f}; // half the light at gamma 1.6, 1.9, 2.2, 2.6
+  if (x < patch_w)
+    return grey(static_cast<int>(y) % 2 == 0 ? 0 : 1);
+  return grey(greys[std::min(3, static_cast<int>(y / row_h))]);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -114,5 +124,6 @@ int main(int argc, char** argv) {
     write_painting(dir + "test images/ramps.png", test_w, test_h, ramps);
     write_painting(dir + "test images/zone plate.png", test_w, test_h, zone_plate);
     write_painting(dir + "red glass ball.png", 32, 32, glass_ball);
+    write_painting(dir + "gamma test.png", 128, 96, gamma_chart);
   });
 }

@@ -1,4 +1,5 @@
-// The palette images: the built-in palette, and moods that recolour its two ramps.
+// The palette images: the built-in palette, moods that recolour its two ramps, and the zebra
+// palette of the epilepsy mode.
 #include <cmath>
 
 #include "devkit/tool.hpp"
@@ -35,6 +36,16 @@ Rgb24 sample(cr<Gradient> stops, real position) {
   return {channel(16), channel(8), channel(0)};
 }
 
+// Bands across each ramp: black and white along the grey one, black and red along the red one.
+Rgb24 zebra(Pal8 index) {
+  constexpr int grey_band = 8, red_band = 4;
+  if (index == Pal8::white)
+    return {255, 255, 255};
+  if (index.is_red())
+    return (index - Pal8::red_start) / red_band % 2 == 0 ? Rgb24{} : Rgb24{255, 0, 0};
+  return index / grey_band % 2 == 0 ? Rgb24{} : Rgb24{255, 255, 255};
+}
+
 void write_palette(cr<Str> path, cr<std::function<Rgb24(Pal8)>> color_of) {
   Bitmap strip(palette_size, 1, Bitmap::rgb);
   for (int index = 0; index < palette_size; ++index) {
@@ -53,5 +64,6 @@ int main(int argc, char** argv) {
       write_palette(root + graphic::palette_dir + mood.name + ".png", [&](Pal8 index) {
         return sample(index.is_red() ? mood.accent : mood.main, index.to_real());
       });
+    write_palette(root + graphic::palette_dir + "zebura.png", zebra);
   });
 }

@@ -19,6 +19,7 @@
 #include "game/util/config.hpp"
 #include "game/util/frame-layers.hpp"
 #include "game/util/game-settings.hpp"
+#include "game/util/graphic-presets.hpp"
 #include "game/util/message.hpp"
 #include "game/util/replay.hpp"
 #include "game/util/scene-mgr.hpp"
@@ -69,6 +70,7 @@ void Game_app::init_scenes() {
   ryx::scene_mgr.add(std::make_shared<Scene_boot>());
   if (!ryx::first_start)
     return;
+  set_default_graphic_settings();
   ryx::set_resize_mode(graphic::preferred_resize_mode);
   if (ryx::build_preset == "atom-x32") {
     graphic::palette_file = graphic::palette_dir + "TV+BW (OkLab, Gradient).png";

@@ -1,0 +1,22 @@
+// An effect of the tests' own, so they do not depend on which effects are registered.
+#pragma once
+
+#include "engine/graphic/epge/registry.hpp"
+
+class Fixture_effect : public epge::Base {
+public:
+  int level = 3;
+  bool enabled = false;
+
+  Str name() const override { return "test fixture"; }
+  utf32 localized_name() const override { return U"Fixture"; }
+  utf32 localized_desc() const override { return U"Adds its level"; }
+  void apply(Image& dst) override {
+    for (Pal8& pixel : dst)
+      pixel = pixel + level;
+  }
+  std::vector<Shared<epge::Param>> params() override {
+    return {std::make_shared<epge::Param_int>("level", U"Level", U"how much", &level, 10, 0, 1, 3),
+            std::make_shared<epge::Param_bool>("enabled", U"On", U"a switch", &enabled)};
+  }
+};
