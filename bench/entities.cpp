@@ -1,10 +1,19 @@
-// Entities drawn into a full canvas, beside a plain copy of the canvas ("x_memcpy").
+// Entities drawn into a full canvas, beside a plain copy of the canvas ("x_memcpy"); the entity
+// manager's tick and the collider optimizer's choice ("x_tick": time over one tick, 1/240 s).
 #include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <set>
 
 #include "engine/graphic/animation/anim-mgr.hpp"
 #include "engine/graphic/quality.hpp"
 #include "engine/timing.hpp"
-#include "game/entity/collidable.hpp"
+#include "engine/window/hooks.hpp"
+#include "game-devkit/collision-scene.hpp"
+#include "game/entity/collider/collider-optimizer.hpp"
+#include "game/entity/collider/collider-simple.hpp"
+#include "game/entity/entity-mgr.hpp"
+#include "game/util/game-settings.hpp"
 #include "support/canvas-copy.hpp"
 #include "util/math/random.hpp"
 
@@ -49,5 +58,75 @@ void draw_2000_bullets(benchmark::State& state) {
   graphic::motion_blur_mode = Effect_mode::automatic;
 }
 BENCHMARK(draw_2000_bullets);
+
+void install_steady_clock() {
+  ryx::get_time = [] {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+  };
+}
+
+// 4,000 live bullets of the game flying straight on; in the few seconds of the benchmark none
+// flies far enough to be removed.
+void manager_tick_4000_bullets(benchmark::State& state) {
+  reset_anim_mgr();
+  ryx::entity_mgr = std::make_unique<Entity_mgr>();
+  Entity_mgr& manager = *ryx::entity_mgr;
+  manager.register_types();
+  set_rnd_seed(11);
+  for (int i = 0; i < 4000; ++i) {
+    Entity* bullet =
+        manager.make_entity(nullptr, "bullet.player.small", {rndr(40, canvas_w - 40), rndr(40, canvas_h - 40)});
+    bullet->phys.speed = 60;
+    bullet->phys.deg = rndr(0, 360);
+  }
+  manager.set_collider(std::make_shared<Collider_empty>());
+  install_steady_clock();
+  ryx::collider_autoopt = false;
+  manager.update(ryx::target_tick_time);
+  const double seconds = bench::time_of(state, [&] { manager.update(ryx::target_tick_time); });
+  state.counters["x_tick"] = seconds / ryx::target_tick_time;
+  ryx::entity_mgr.reset();
+  ryx::collider_autoopt = true;
+}
+BENCHMARK(manager_tick_4000_bullets)->UseRealTime();
+
+// The optimizer's pick on the large collision scene, against the fastest of its candidates.
+void optimizer_pick_10500(benchmark::State& state) {
+  Collision_scene scene(17, 10'000, 500, Rect(0, 0, canvas_w, canvas_h));
+  install_steady_clock();
+  ryx::collider_autoopt = true;
+  double best_ratio = 0;
+  for (auto _ : state) {
+    ryx::entity_mgr = std::make_unique<Entity_mgr>();
+    Entity_mgr& manager = *ryx::entity_mgr;
+    for (Entity* entity : scene.entities())
+      manager.registrate(entity); // listed, still owned by the scene
+    set_default_collider();
+    // A cycle: four candidates of six slow ticks each and the tick that picks the best.
+    for (int tick = 0; tick < 30; ++tick)
+      manager.update(ryx::target_tick_time);
+    const Shared<Collider> chosen = manager.collider();
+    std::vector<double> times;
+    double chosen_time = 0;
+    for (cr<Collider_maker> maker : collider_makers) {
+      if (!std::set<Str>{"2d-tree", "qtree", "grid", "simple"}.contains(maker.name))
+        continue;
+      const Shared<Collider> collider = maker.make();
+      const auto start = std::chrono::steady_clock::now();
+      for (int i = 0; i < 3; ++i) {
+        scene.clear_hits();
+        collider->resolve(scene.entities(), ryx::target_tick_time);
+      }
+      times.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+      if (typeid(*collider) == typeid(*chosen))
+        chosen_time = times.back();
+    }
+    best_ratio = chosen_time / *std::ranges::min_element(times);
+    ryx::entity_mgr.reset();
+  }
+  state.counters["x_best"] = best_ratio;
+}
+BENCHMARK(optimizer_pick_10500)->Iterations(1)->UseRealTime();
 
 } // namespace

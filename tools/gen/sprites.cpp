@@ -1,4 +1,4 @@
-// The sprites of the first animations: the player's ship, its bullet, an explosion and an enemy.
+// The sprites of the animations: the player's ship, the bullets, explosions, particles and enemies.
 // Each faces right (heading 0), drawn with hard edges in the greys and reds of the palette, so
 // that the sprite decoder maps every colour to one index and the mask has no soft rim.
 #include <algorithm>
@@ -65,18 +65,83 @@ Ink enemy(float x, float y, int frame) {
   return grey(std::cos(angle * 4) > 0.7f ? 0.5f : 0.3f);
 }
 
+// 6 x 6: a red orb with a white core.
+Ink enemy_bullet(float x, float y) {
+  const float r = std::hypot(x - 3, y - 3);
+  if (r < 1.2f)
+    return grey(1);
+  return r < 2.9f ? red(1 - 0.15f * r) : clear_ink;
+}
+
+// 10 x 4: a dart pointing right, red with a bright tip.
+Ink hunter_bullet(float x, float y) {
+  const float dart = triangle(x, y, 9.8f, 2, 0, 3.8f, 0, 0.2f);
+  if (dart >= 0)
+    return clear_ink;
+  return x > 6.5f ? grey(0.95f) : red(0.5f + 0.05f * x);
+}
+
+// 7 x 7, frame 0 or 1: a diamond that pulses between red and white.
+Ink cosmic_bullet(float x, float y, int frame) {
+  const float d = std::abs(x - 3.5f) + std::abs(y - 3.5f);
+  if (d > 3.4f)
+    return clear_ink;
+  if (d < 1.3f)
+    return frame == 0 ? grey(1) : red(1);
+  return frame == 0 ? red(0.8f) : grey(0.75f);
+}
+
+// 14 x 14, frame 0 or 1: a glassy sphere with a rim that shifts its light.
+Ink sphere_wave(float x, float y, int frame) {
+  const float r = std::hypot(x - 7, y - 7);
+  if (r > 6.8f)
+    return clear_ink;
+  if (r > 5.6f)
+    return grey(0.9f);
+  const float shine = std::hypot(x - (frame == 0 ? 5 : 9), y - 5);
+  if (shine < 1.6f)
+    return grey(1);
+  return red(0.25f + 0.08f * r);
+}
+
+// 7 x 7, frame 0 to 3: a star that grows to four long points and fades again.
+Ink blink_star(float x, float y, int frame) {
+  static constexpr float reach[]{1.2f, 2.4f, 3.4f, 2.f};
+  static constexpr float level[]{0.55f, 0.8f, 1, 0.6f};
+  const float dx = std::abs(x - 3.5f), dy = std::abs(y - 3.5f);
+  const bool arm = (dx < 0.6f && dy < reach[frame]) || (dy < 0.6f && dx < reach[frame]);
+  const bool core = dx < 1.1f && dy < 1.1f && frame > 0;
+  return arm || core ? grey(level[frame]) : clear_ink;
+}
+
+// 3 x 3, frame 0 or 1: a hot spark, white or red.
+Ink spark(float x, float y, int frame) {
+  const float d = std::abs(x - 1.5f) + std::abs(y - 1.5f);
+  if (d > 1.6f)
+    return clear_ink;
+  return frame == 0 || d < 0.6f ? grey(1) : red(0.9f);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
   return run_generator(argc, argv, [](cr<Str> root) {
     const Str dir = root + "graphic/images/anim/";
+    // "<name> 1.png", "<name> 2.png", ...
+    const auto frames = [&](cr<Str> name, int count, int w, int h, auto paint) {
+      for (int frame = 0; frame < count; ++frame)
+        write_painting(dir + name + " " + std::to_string(frame + 1) + ".png", w, h,
+                       [&](float x, float y) { return paint(x, y, frame); });
+    };
     write_painting(dir + "player/ship.png", 24, 16, ship);
     write_painting(dir + "bullet/player small.png", 8, 4, bullet);
-    for (int frame = 0; frame < 4; ++frame)
-      write_painting(dir + "explosion/small " + std::to_string(frame + 1) + ".png", 32, 32,
-                     [frame](float x, float y) { return explosion(x, y, frame); });
-    for (int frame = 0; frame < 2; ++frame)
-      write_painting(dir + "enemy/cosmic " + std::to_string(frame + 1) + ".png", 24, 24,
-                     [frame](float x, float y) { return enemy(x, y, frame); });
+    frames("explosion/small", 4, 32, 32, explosion);
+    frames("enemy/cosmic", 2, 24, 24, enemy);
+    write_painting(dir + "bullet/enemy small.png", 6, 6, enemy_bullet);
+    write_painting(dir + "bullet/hunter.png", 10, 4, hunter_bullet);
+    frames("bullet/cosmic", 2, 7, 7, cosmic_bullet);
+    frames("bullet/sphere wave", 2, 14, 14, sphere_wave);
+    frames("particle/blink star", 4, 7, 7, blink_star);
+    frames("particle/spark", 2, 3, 3, spark);
   });
 }

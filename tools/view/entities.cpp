@@ -5,6 +5,8 @@
 //                      and bullet/enemy pairs whose outlines turn red where they collide
 //   colliders SEED OUT.png  the pairs each resolver finds in one seeded scene, and a sheet of
 //                      the scene's hitboxes and each resolver's partition of it
+//   optimizer STEP TICKS  the resolvers the optimizer installs while every resolve takes STEP s
+//   explosion NAME OUT.png  an explosion of the game at the canvas centre, 12 frames 1/12 s apart
 #include <map>
 
 #include "devkit/tool.hpp"
@@ -14,8 +16,9 @@
 int main(int argc, char** argv) {
   const std::map<Str, void (*)(cr<Strs>)> modes{
       {"flags", view_entities::flags}, {"steps", view_entities::steps},
-      {"sheet", view_entities::sheet}, {"colliders", view_entities::colliders}};
-  return run_tool(argc, argv, "flags | steps | sheet OUT.png | colliders SEED OUT.png", 1, [&](cr<Strs> args) {
+      {"sheet", view_entities::sheet}, {"colliders", view_entities::colliders},
+      {"optimizer", view_entities::optimizer}, {"explosion", view_entities::explosion}};
+  return run_tool(argc, argv, "flags | steps | sheet OUT.png | colliders SEED OUT.png | optimizer STEP TICKS | explosion NAME OUT.png", 1, [&](cr<Strs> args) {
     const auto mode = modes.find(args[0]);
     if (mode == modes.end())
       throw ryx::Error("unknown mode \"" + args[0] + "\"");

@@ -28,8 +28,7 @@ Vec lerp(Vec from, Vec to, double alpha) {
 
 void Anim_ctx::set_contour(Anim* anim) {
   if (!m_anim)
-    throw ryx::Error("m_anim не задан, поэтому контур может быть удалён при set_anim",
-                     "src\\game\\entity\\util\\anim-ctx:159");
+    throw ryx::Error("m_anim не задан, поэтому контур может быть удалён при set_anim");
   contour_anim = anim;
 }
 

@@ -33,10 +33,18 @@ void Phys::set_speed(real s) {
 }
 
 void Phys::set_vel(Vec v) {
-  speed = length(v);
-  if (v != Vec{})
-    deg = vec_to_deg(v);
-  deg = ring_deg(deg);
+  if (v == Vec{}) {
+    speed = 0;
+    deg = ring_deg(deg);
+    return;
+  }
+  if (v != _set_key) {
+    _set_key = v;
+    _set_speed = length(v);
+    _set_deg = ring_deg(vec_to_deg(v));
+  }
+  speed = _set_speed;
+  deg = _set_deg;
 }
 
 void Phys::half_turn(real dt) {

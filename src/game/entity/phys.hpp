@@ -36,6 +36,10 @@ private:
   mutable Vec _vel{-999, 999};
   mutable real _vel_deg = -9999;
   mutable real _vel_speed = -9999;
+  // The last non-zero velocity given to set_vel, with the speed and heading it gave.
+  Vec _set_key;
+  real _set_speed = 0;
+  real _set_deg = 0;
 
   void half_turn(real dt);
   Vec half_accel(real dt); // gives the velocity it set
