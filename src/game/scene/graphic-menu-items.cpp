@@ -96,13 +96,12 @@ Shared<Menu_item> get_fullscreen_item() {
 }
 
 Shared<Menu_item> get_resize_type_item() {
+  const Cstr names[]{"one_to_one", "x_only", "y_only", "full"}; // in the order of Resize_mode
   std::vector<Entry> entries;
-  for (const auto& [mode, name] :
-       {std::pair{Resize_mode::ONE_TO_ONE, "one_to_one"}, std::pair{Resize_mode::X_ONLY, "x_only"},
-        std::pair{Resize_mode::Y_ONLY, "y_only"}, std::pair{Resize_mode::FULL, "full"}})
-    entries.push_back({Str("graphic_menu.resize_type.") + name,
-                       Str("graphic_menu.description.resize_type.") + name,
-                       [mode] { ryx::set_resize_mode(mode); }});
+  for (int i = 0; i < 4; ++i)
+    entries.push_back({Str("graphic_menu.resize_type.") + names[i],
+                       Str("graphic_menu.description.resize_type.") + names[i],
+                       [mode = static_cast<Resize_mode>(i)] { ryx::set_resize_mode(mode); }});
   return list_item("graphic_menu.resize_type.name", entries,
                    [] { return static_cast<std::size_t>(graphic::resize_mode); });
 }
