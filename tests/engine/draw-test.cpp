@@ -1,5 +1,7 @@
 #include "engine/graphic/util/draw.hpp"
 
+#include <cmath>
+
 #include "engine/drawing-support.hpp"
 #include "engine/graphic/image/blend.hpp"
 #include "support/checks.hpp"
@@ -137,6 +139,22 @@ TEST(Rect, filled_rectangles_floor_their_corners_and_clip) {
   Image image(3, 1, 100);
   draw_rect_readable(image, {1, 0, 5, 5}, 0);
   EXPECT_EQ(rows_of(image), (Rows{{100, 50, 50}}));
+}
+
+TEST(Rect, a_large_filled_box_blends_each_pixel_as_a_small_one_does) {
+  fill_pair_table(table_add, [](int in, int bg) { return std::min(255, in + bg); });
+  const Image picture = test_picture(64, 48);
+  for (const Rect box : {Rect(-3.5f, 2.2f, 40, 30), Rect(5, 5, 3, 3), Rect(60, -10, 100, 100)}) {
+    Image filled = picture;
+    draw_rect_filled(filled, box, 9, blend_add);
+    Image expected = picture;
+    for (int y = 0; y < expected.h; ++y)
+      for (int x = 0; x < expected.w; ++x)
+        if (x >= std::floor(box.x) && x < std::floor(box.x + box.w) && y >= std::floor(box.y) &&
+            y < std::floor(box.y + box.h))
+          expected(x, y) = blend_add(9, expected(x, y));
+    EXPECT_EQ(rows_of(filled), rows_of(expected)) << box.x << ", " << box.y;
+  }
 }
 
 TEST(Circle, outline_and_disc_around_the_centre) {

@@ -1,5 +1,7 @@
 #include "engine/graphic/util/draw.hpp"
 
+#include <array>
+
 #include "engine/graphic/image/blend.hpp"
 #include "engine/graphic/util/far-points.hpp"
 
@@ -216,8 +218,15 @@ void draw_rect_diff(Image& dst, cr<Rect> rect) {
   draw_outline(dst, rect, [](Pal8& p) { p = diff_of_white(p); });
 }
 
+// A large box looks each pixel up in the blend of the colour over all 256 indices, made once.
 void draw_rect_filled(Image& dst, cr<Rect> rect, Pal8 color, blend_pf bf) {
-  fill_rect(dst, rect, [=](Pal8& p) { p = bf(color, p, 0); });
+  constexpr real small_area = 256;
+  if (!(rect.w * rect.h >= small_area))
+    return fill_rect(dst, rect, [=](Pal8& p) { p = bf(color, p, 0); });
+  std::array<Pal8, 256> over{};
+  for (int bg = 0; bg < 256; ++bg)
+    over[bg] = bf(color, bg, 0);
+  fill_rect(dst, rect, [&over](Pal8& p) { p = over[p]; });
 }
 
 void draw_rect_readable(Image& dst, cr<Rect> rect, Pal8 color) {
