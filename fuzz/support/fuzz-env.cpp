@@ -36,10 +36,11 @@ void fuzz_setup() {
   if (done)
     return;
   done = true;
-  static Null_buffer silence;
-  std::cout.rdbuf(&silence);
-  std::cerr.rdbuf(&silence);
-  std::clog.rdbuf(&silence);
+  // Never destroyed: the streams still flush into it while the process exits.
+  static auto* const silence = new Null_buffer;
+  std::cout.rdbuf(silence);
+  std::cerr.rdbuf(silence);
+  std::clog.rdbuf(silence);
   ryx::log_switches = {false, false, false, false, false};
   // Loaded configurations must not change this process's priority.
   priority_calls.set_process_nice = [](int) { return true; };
