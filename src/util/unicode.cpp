@@ -1,5 +1,6 @@
 #include "util/unicode.hpp"
 
+#include <algorithm>
 #include <bit>
 
 #include "util/error.hpp"
@@ -51,3 +52,9 @@ Str utf32_to_8(cr<utf32> text) {
 }
 
 utf32 to_utf32(cr<Str> text) { return utf32(text.begin(), text.end()); }
+
+Str to_bytes(cr<utf32> text) {
+  Str bytes(text.size(), '\0');
+  std::ranges::transform(text, bytes.begin(), [](char32_t c) { return char(c & 0xFF); });
+  return bytes;
+}

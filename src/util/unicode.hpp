@@ -12,3 +12,5 @@ bool is_scalar_value(char32_t code);
 
 // Widens byte by byte without decoding; for ASCII only.
 utf32 to_utf32(cr<Str> text);
+// The reverse: the low byte of every code point, without encoding; for ASCII only.
+Str to_bytes(cr<utf32> text);

@@ -18,5 +18,8 @@ inline Keys_info keys_info; // rebuilt after every change of bindings
 // The entry of the key, or null.
 const Key_info* find_key_info(ryx::keycode key);
 
+// The name shown for the key, or "error" when it has no entry.
+utf32 key_name(ryx::keycode key);
+
 // The scancode bound to the key, or -1.
 int get_scancode(ryx::keycode key);

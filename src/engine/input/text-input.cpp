@@ -13,3 +13,13 @@ void Text_input::clear() {
   buffer.clear();
   cursor = 0;
 }
+
+void Text_input::erase_back() {
+  move_cursor(-1);
+  if (cursor < static_cast<int>(buffer.size()))
+    buffer.erase(static_cast<std::size_t>(cursor), 1);
+}
+
+void Text_input::move_cursor(int step) {
+  cursor = std::min(std::max(cursor + step, 0), static_cast<int>(buffer.size()));
+}

@@ -11,6 +11,11 @@ struct Text_input {
   // Inserts at the cursor, clamped into the buffer first, and moves the cursor behind the text.
   void insert(cr<utf32> text);
   void clear();
+  // Moves the cursor back one place, clamped into the buffer, and erases the character there:
+  // the one before the cursor, or the first one when the cursor is at the start.
+  void erase_back();
+  // Moves the cursor by `step`, clamped into the buffer.
+  void move_cursor(int step);
 };
 
 namespace ryx {

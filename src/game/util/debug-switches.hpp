@@ -14,6 +14,10 @@ inline bool draw_input = false;         // the pressed game keys
 inline bool draw_pool_info = false;     // the entity pool overview
 inline bool draw_entity_hp = false;     // collidable entities show their hit points
 inline bool draw_entity_coords = false; // entities show their positions
+// Switches of the debug scene that nothing shows yet.
+inline bool show_graphs = false;
+inline bool show_tick_lags = false;
+inline bool show_render_lags = false;
 
 // Canvas-sized, filled with 0 by each game scene; no outlines are drawn while it is empty.
 inline Shared<Image> hitbox_overlay;
