@@ -21,6 +21,8 @@ public:
   // Throws ryx::Error: the table takes the whole frame.
   Recti get_rect() const override;
 
+  cr<std::vector<Column>> columns() const { return _columns; }
+
 private:
   utf32 _title;
   std::vector<Column> _columns;

@@ -10,12 +10,15 @@
 #include "engine/input/text-delete-key.hpp"
 #include "engine/input/text-input.hpp"
 #include "engine/timing.hpp"
+#include "game/scene/scene-makers.hpp"
 #include "game/util/cmd/cmd.hpp"
 #include "game/util/message.hpp"
 #include "game/util/scene-mgr.hpp"
 #include "util/unicode.hpp"
 
 namespace {
+
+[[maybe_unused]] const bool registered = add_scene_maker<Scene_cmd>("CMD");
 
 // The console handles ASCII: each character stands for the byte of its low 8 bits.
 Str line_typed() { return to_bytes(ryx::text_input.buffer); }

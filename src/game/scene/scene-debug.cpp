@@ -11,10 +11,13 @@
 #include "game/menu/item/text-item.hpp"
 #include "game/menu/item/value-items.hpp"
 #include "game/menu/text-menu.hpp"
+#include "game/scene/scene-makers.hpp"
 #include "game/util/debug-switches.hpp"
 #include "game/util/scene-mgr.hpp"
 
 namespace {
+
+[[maybe_unused]] const bool registered = add_scene_maker<Scene_debug>("debug");
 
 constexpr int min_tick_rate = 10;
 constexpr int max_tick_rate = 1000;
@@ -77,16 +80,16 @@ void Scene_debug::init_menu() {
       std::make_shared<Menu_text_item>(get_locale_str("common.exit"),
                                        [] { ryx::scene_mgr.leave(); }),
   };
-  menu = std::make_shared<Text_menu>(items, Vec(20, 30), Text_menu_config{.use_mono_font = true});
+  _menu = std::make_shared<Text_menu>(items, Vec(20, 30), Text_menu_config{.use_mono_font = true});
 }
 
 void Scene_debug::update(Delta_time dt) {
   if (is_pressed_once(ryx::keycode::escape) || is_pressed_once(ryx::keycode::debug))
     ryx::scene_mgr.leave();
-  menu->update(dt);
+  _menu->update(dt);
 }
 
 void Scene_debug::draw(Image& dst) {
   dst.fill(Pal8::black);
-  menu->draw(dst);
+  _menu->draw(dst);
 }

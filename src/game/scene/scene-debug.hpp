@@ -15,8 +15,10 @@ public:
   void draw(Image& dst) override;
   Str name() const override { return "debug"; }
 
+  const Menu& menu() const { return *_menu; }
+
 private:
-  Shared<Menu> menu;
+  Shared<Menu> _menu;
 
   void init_menu();
 };

@@ -11,11 +11,14 @@
 #include "engine/graphic/util/pixel-scale.hpp"
 #include "engine/input/key-states.hpp"
 #include "game/scene/darken-rect.hpp"
+#include "game/scene/scene-makers.hpp"
 #include "game/util/scene-mgr.hpp"
 #include "util/math/random.hpp"
 #include "util/unicode.hpp"
 
 namespace {
+
+[[maybe_unused]] const bool registered = add_scene_maker<Scene_dummy>("Scene_dummy");
 
 constexpr Pal8 grid_color = 44;
 constexpr Pal8 line_color = 254; // the region lines, which the fill never crosses

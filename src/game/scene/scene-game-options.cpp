@@ -6,12 +6,15 @@
 #include "game/menu/item/list-item.hpp"
 #include "game/menu/item/text-item.hpp"
 #include "game/menu/item/value-items.hpp"
+#include "game/scene/scene-makers.hpp"
 #include "game/scene/scene-nickname.hpp"
 #include "game/util/game-settings.hpp"
 #include "game/util/scene-mgr.hpp"
 #include "util/priority.hpp"
 
 namespace {
+
+[[maybe_unused]] const bool registered = add_scene_maker<Scene_game_options>("game options");
 
 // Each entry stores its level and applies it.
 Shared<Menu_item> priority_menu_item() {
@@ -60,6 +63,8 @@ struct Scene_game_options::Impl {
 Scene_game_options::Scene_game_options() : impl(std::make_unique<Impl>()) {}
 
 Scene_game_options::~Scene_game_options() = default;
+
+const Menu& Scene_game_options::menu() const { return *impl->menu; }
 
 void Scene_game_options::update(Delta_time dt) {
   if (is_pressed_once(ryx::keycode::escape))

@@ -4,6 +4,8 @@
 
 #include "game/scene/scene.hpp"
 
+class Menu;
+
 class Scene_game_options : public Scene {
 public:
   Scene_game_options();
@@ -12,6 +14,8 @@ public:
   void update(Delta_time dt) override;
   void draw(Image& dst) override;
   Str name() const override { return "game options"; }
+
+  const Menu& menu() const;
 
 private:
   struct Impl;

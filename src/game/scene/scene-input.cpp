@@ -9,10 +9,13 @@
 #include "engine/window/hooks.hpp"
 #include "game/menu/item/text-item.hpp"
 #include "game/menu/text-menu.hpp"
+#include "game/scene/scene-makers.hpp"
 #include "game/util/config.hpp"
 #include "game/util/scene-mgr.hpp"
 
 namespace {
+
+[[maybe_unused]] const bool registered = add_scene_maker<Scene_input>("input");
 
 using ryx::keycode;
 
@@ -56,17 +59,19 @@ void Scene_input::init_menu() {
   }));
   items.push_back(
       std::make_shared<Menu_text_item>(get_locale_str("input.exit_and_save"), leave_and_save));
-  menu = std::make_shared<Text_menu>(items, Vec(30, 45)); // no box
+  _menu = std::make_shared<Text_menu>(items, Vec(30, 45)); // no box
 }
+
+const Menu& Scene_input::menu() const { return *_menu; }
 
 void Scene_input::update(Delta_time dt) {
   if (is_pressed_once(ryx::keycode::escape))
     ryx::scene_mgr.leave();
-  menu->update(dt);
+  _menu->update(dt);
 }
 
 void Scene_input::draw(Image& dst) {
   dst.fill(Pal8::black);
   loaded_font(graphic::font).draw(dst, Veci(30, 30), get_locale_str("options.input"), blend_max);
-  menu->draw(dst);
+  _menu->draw(dst);
 }

@@ -6,6 +6,7 @@
 #include "game/menu/item/menu-item.hpp"
 #include "game/scene/scene.hpp"
 
+class Menu;
 class Text_menu;
 
 // Appends an item that re-binds `code` when enabled and shows the key bound to it, looked up
@@ -22,8 +23,10 @@ public:
   void draw(Image& dst) override;
   Str name() const override { return "input"; }
 
+  // Builds the menu anew from the bindings of the moment.
   void init_menu();
+  const Menu& menu() const;
 
 private:
-  Shared<Text_menu> menu;
+  Shared<Text_menu> _menu;
 };

@@ -8,6 +8,7 @@
 #include "engine/resources.hpp"
 #include "game/menu/item/table-row.hpp"
 #include "game/menu/table-menu.hpp"
+#include "game/scene/scene-makers.hpp"
 #include "game/util/game-settings.hpp"
 #include "game/util/scene-mgr.hpp"
 #include "util/error.hpp"
@@ -17,6 +18,8 @@
 #include "util/unicode.hpp"
 
 namespace {
+
+[[maybe_unused]] const bool registered = add_scene_maker<Scene_locale_select>("locale select");
 
 const Str locales_folder = "locales/";
 
@@ -86,6 +89,8 @@ struct Scene_locale_select::Impl {
 Scene_locale_select::Scene_locale_select() : impl(std::make_unique<Impl>()) {}
 
 Scene_locale_select::~Scene_locale_select() = default;
+
+const Menu& Scene_locale_select::menu() const { return *impl->menu; }
 
 void Scene_locale_select::update(Delta_time dt) {
   if (is_pressed_once(ryx::keycode::escape))

@@ -4,6 +4,8 @@
 
 #include "game/scene/scene.hpp"
 
+class Menu;
+
 // The fixed text of every way to the language choice, readable in any language.
 inline const utf32 language_title = U"Язык • Language • 言語 • 언어";
 
@@ -26,6 +28,8 @@ public:
   void update(Delta_time dt) override;
   void draw(Image& dst) override;
   Str name() const override { return "locale select"; }
+
+  const Menu& menu() const;
 
 private:
   struct Impl;

@@ -8,8 +8,15 @@
 #include "engine/input/text-input.hpp"
 #include "engine/locale.hpp"
 #include "engine/timing.hpp"
+#include "game/scene/scene-makers.hpp"
 #include "game/util/nickname.hpp"
 #include "game/util/scene-mgr.hpp"
+
+namespace {
+
+[[maybe_unused]] const bool registered = add_scene_maker<Scene_nickname>("nickname");
+
+} // namespace
 
 struct Scene_nickname::Impl {
   Text_delete_key delete_key;

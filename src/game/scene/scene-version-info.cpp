@@ -6,10 +6,13 @@
 #include "engine/input/keys-info.hpp"
 #include "engine/locale.hpp"
 #include "engine/version.hpp"
+#include "game/scene/scene-makers.hpp"
 #include "game/util/scene-mgr.hpp"
 #include "util/unicode.hpp"
 
 namespace {
+
+[[maybe_unused]] const bool registered = add_scene_maker<Scene_version_info>("Scene_version_info");
 
 utf32 line(cr<Str> locale_key, cr<Str> value) {
   return get_locale_str(locale_key) + U" : " + utf8_to_32(value);
