@@ -34,6 +34,12 @@ TEST(Unicode, takes_trailing_bytes_on_trust_and_widens_with_sign) {
   EXPECT_EQ(to_utf32("a\xC3"), (utf32{U'a', 0xFFFFFFC3}));
 }
 
+TEST(Unicode, to_bytes_keeps_the_low_byte_of_every_code_point) {
+  EXPECT_EQ(to_bytes(U"help 2"), "help 2");
+  EXPECT_EQ(to_bytes(U"aĉ€"), "a\x09\xAC");
+  EXPECT_EQ(to_bytes(to_utf32("x\xC3")), "x\xC3");
+}
+
 // The lenient forms are kept on purpose; a surrogate is encoded, and the decoder refuses it.
 TEST(Unicode, keeps_the_lenient_forms_of_the_stored_inputs) {
   EXPECT_EQ(utf8_to_32(bad_input_text("utf8/accepts-bad-continuation.bin")), U"\u00C1");
