@@ -2,6 +2,7 @@
 #pragma once
 
 #include "game/bgp/bgp-registry.hpp"
+#include "game/bgp/bgp-wrapper.hpp"
 
 // Frame number `frame` of a new instance of the pattern, drawn into `image`.
 inline Image frame_of(cr<Str> name, int frame, Image image) {
@@ -13,4 +14,11 @@ inline Image frame_of(cr<Str> name, int frame, Image image) {
 
 inline Image frame_of(cr<Str> name, int frame, int w = 512, int h = 384) {
   return frame_of(name, frame, Image(w, h, Pal8(0)));
+}
+
+// The same straight from the pattern function, for any frame number.
+inline Image frame_of(bgp::Pattern_function pattern, int frame, int w = 512, int h = 384) {
+  Image image(w, h, Pal8(0));
+  pattern(image, frame);
+  return image;
 }
