@@ -6,8 +6,11 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <thread>
+
+#include <fmt/core.h>
 
 #include "engine/window/command-line.hpp"
 #include "main/game-run.hpp"
@@ -94,11 +97,10 @@ TEST_F(Binary_test, runs_until_its_window_is_closed_and_exits_0) {
 
   const Str log = dir.read("build/log.txt");
   EXPECT_EQ(count_occurrences(log, "::::::::: start logging at "), 2);
-  EXPECT_TRUE(has_in_order(log, {"инициализация GLFW...", "инициализация кей-маппера...",
-                                 "game executable SHA256: ", "game resources.zip SHA256: ",
-                                 "загрузка звуков...", "настройка игровых сцен...",
-                                 "загрузка завершена", "Корректное завершение R.Y.X",
-                                 "stop logging at "}));
+  EXPECT_TRUE(has_in_order(
+      log, {"инициализация GLFW...", "инициализация кей-маппера...", "game executable SHA256: ",
+            "game resources.zip SHA256: ", "загрузка звуков...", "настройка игровых сцен...",
+            "загрузка завершена", "Корректное завершение R.Y.X", "stop logging at "}));
 }
 
 TEST_F(Binary_test, a_start_script_ending_in_exit_ends_the_game_with_0) {
@@ -106,9 +108,9 @@ TEST_F(Binary_test, a_start_script_ending_in_exit_ends_the_game_with_0) {
   write_config(R"({"first_start": false, "debug": {"start_script": "../start.txt"}})");
   spawn();
   EXPECT_EQ(exit_status(60s), 0) << dir.read("stderr.txt");
-  EXPECT_TRUE(has_in_order(dir.read("build/log.txt"),
-                           {"загрузка завершена", ": scripted \n",
-                            "вызов программного выхода из игры...", "Корректное завершение R.Y.X"}));
+  EXPECT_TRUE(has_in_order(dir.read("build/log.txt"), {"загрузка завершена", ": scripted \n",
+                                                       "вызов программного выхода из игры...",
+                                                       "Корректное завершение R.Y.X"}));
 }
 
 TEST_F(Binary_test, abort_ends_the_game_at_once_and_leaves_the_configuration_alone) {
@@ -131,6 +133,48 @@ TEST_F(Binary_test, an_archive_without_sounds_exits_1_with_the_reason) {
   spawn();
   EXPECT_EQ(exit_status(60s), 1);
   EXPECT_THAT(dir.read("stderr.txt"), HasSubstr("file_names is empty (bad path or empty dir)"));
+}
+
+// A file of /proc, which tells no size: read to its end.
+Str read_text(cr<Str> path) {
+  std::ifstream file(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), {}};
+}
+
+// The running game's environment, a variable a line.
+Str environment_of(pid_t pid) {
+  Str text = read_text(fmt::format("/proc/{}/environ", pid));
+  std::ranges::replace(text, '\0', '\n');
+  return text;
+}
+
+TEST_F(Binary_test, starts_again_with_the_thread_settings_it_lacks_and_keeps_those_it_is_given) {
+  dir.write("build/start.txt", "print scripted\n");
+  write_config(R"({"first_start": false, "debug": {"start_script": "../start.txt"}})");
+  const auto started = [&] {
+    for (int i = 0; i < 6000 && !log_holds(": scripted \n"); ++i)
+      std::this_thread::sleep_for(10ms);
+    return log_holds(": scripted \n");
+  };
+  for (Cstr name : {"OMP_WAIT_POLICY", "GOMP_SPINCOUNT", "LP_NUM_THREADS"})
+    unsetenv(name);
+  spawn();
+  ASSERT_TRUE(started()) << dir.read("stderr.txt");
+  Str environment = environment_of(pid);
+  EXPECT_THAT(environment, HasSubstr("\nGOMP_SPINCOUNT=10000\n"));
+  EXPECT_THAT(environment, HasSubstr("\nLP_NUM_THREADS=4\n"));
+  EXPECT_EQ(read_text(fmt::format("/proc/{}/comm", pid)), "ryx\n");
+  kill(pid, SIGKILL);
+  EXPECT_TRUE(exit_status(30s));
+
+  std::filesystem::remove(dir.path("build/log.txt"));
+  setenv("OMP_WAIT_POLICY", "passive", 1);
+  setenv("LP_NUM_THREADS", "2", 1);
+  spawn();
+  ASSERT_TRUE(started()) << dir.read("stderr.txt");
+  environment = environment_of(pid);
+  EXPECT_THAT(environment, Not(HasSubstr("GOMP_SPINCOUNT")));
+  EXPECT_THAT(environment, HasSubstr("\nLP_NUM_THREADS=2\n"));
 }
 
 TEST_F(Binary_test, version_and_help_print_and_exit_before_anything_starts) {
