@@ -10,6 +10,17 @@
 
 namespace {
 
+// The bytes of the font file, shared with the fonts made earlier from the same contents: the
+// sizes of one font each hold several megabytes otherwise.
+Shared<const Bytes> shared_font_data(cr<File> file) {
+  static Weak<const Bytes> last;
+  if (Shared<const Bytes> kept = last.lock(); kept && *kept == file.data)
+    return kept;
+  auto data = std::make_shared<const Bytes>(file.data);
+  last = data;
+  return data;
+}
+
 // stb_truetype trusts the table directory; one that points outside the file is refused here.
 bool has_sound_table_directory(cr<Bytes> font) {
   constexpr std::size_t header_size = 12, record_size = 16;
@@ -61,15 +72,15 @@ Unifont::~Unifont() = default;
 void Unifont::init(cr<File> file, int height, bool one_bit) {
   ryx::log_debug() << "loading font " << in_quotes(file.path());
   this->one_bit = one_bit;
-  _font_data = file.data;
+  _font_data = shared_font_data(file);
   h = height;
   space_w = 1;
   space_h = 1;
   _glyphs.clear();
 
   _font_info = std::make_shared<stbtt_fontinfo>();
-  if (!has_sound_table_directory(_font_data) ||
-      !stbtt_InitFont(_font_info.get(), _font_data.data(), 0))
+  if (!has_sound_table_directory(*_font_data) ||
+      !stbtt_InitFont(_font_info.get(), _font_data->data(), 0))
     throw ryx::Error("Unifont: stbtt_InitFont error");
   _scale = stbtt_ScaleForPixelHeight(_font_info.get(), static_cast<float>(h));
 

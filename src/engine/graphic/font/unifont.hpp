@@ -43,5 +43,5 @@ private:
   mutable std::map<char32_t, Shared<Glyph>> _glyphs;
   float _scale = 0;                  // pixels per font unit
   Shared<stbtt_fontinfo> _font_info; // points into _font_data
-  Bytes _font_data;
+  Shared<const Bytes> _font_data;    // shared by the fonts made from the same file
 };
