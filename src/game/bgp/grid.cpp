@@ -1,6 +1,7 @@
 // Patterns that tile the frame: grids of cells pulsing on fixed phases, and a page of random
 // 3 x 3 glyphs that changes every 200 frame numbers.
 #include "engine/graphic/util/dither.hpp"
+#include "engine/graphic/util/threads.hpp"
 #include "game/bgp/pattern-kit.hpp"
 
 namespace bgp {
@@ -39,7 +40,8 @@ void draw_fading_grid(Image& dst, int frame, cr<Fading_grid> grid) {
     colour = (is_red ? reds : greys)[phase % 1000];
   }
   const int side = grid.side, covered_rows = rows * side;
-#pragma omp parallel for schedule(static) if (dst.size > graphic::small_image_pixels)
+#pragma omp parallel for schedule(static) if (dst.size > graphic::small_image_pixels) \
+    num_threads(graphic::pass_threads())
   for (int y = 0; y < covered_rows; ++y) {
     const Pal8* cell = &colours[std::size_t{1} * (y / side) * cols];
     Pal8* out = dst.row(y);

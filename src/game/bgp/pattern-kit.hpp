@@ -52,7 +52,8 @@ inline real fmod_exact(real a, real m) {
 // the threads (the calling thread alone on small images). `pixel` may read dst only at (x, y).
 void fill_pixels(Image& dst, auto pixel) {
   const int w = dst.w, h = dst.h;
-#pragma omp parallel for collapse(2) schedule(static) if (dst.size > graphic::small_image_pixels)
+#pragma omp parallel for collapse(2) schedule(static) if (dst.size > graphic::small_image_pixels) \
+    num_threads(graphic::pass_threads())
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x)
       dst(x, y) = pixel(x, y);

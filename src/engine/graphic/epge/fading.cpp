@@ -27,7 +27,8 @@ public:
     const int size = frame.size;
     Pal8* pixels = frame.data();
     Pal8* prevs = prev.data();
-#pragma omp parallel for schedule(static) if (size > graphic::small_image_pixels)
+#pragma omp parallel for schedule(static) if (size > graphic::small_image_pixels) \
+    num_threads(graphic::pass_threads())
     for (int i = 0; i < size; ++i) {
       const std::uint16_t mixed = mixes[pixels[i] << 8 | prevs[i]];
       pixels[i] = static_cast<std::uint8_t>(mixed);

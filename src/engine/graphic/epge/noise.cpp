@@ -5,6 +5,7 @@
 #include "engine/graphic/epge/effect-texts.hpp"
 #include "engine/graphic/epge/registry.hpp"
 #include "engine/graphic/image/color-table.hpp"
+#include "engine/graphic/util/threads.hpp"
 #include "util/math/random.hpp"
 #include "util/math/real-cast.hpp"
 
@@ -114,7 +115,7 @@ private:
   void noise(Image& frame, auto mix) {
     const int w = frame.w, h = frame.h;
     const std::int64_t limit = chance_limit();
-#pragma omp parallel for schedule(static)
+#pragma omp parallel for schedule(static) num_threads(graphic::pass_threads())
     for (int y = 0; y < h; ++y) {
       const std::uint32_t seed = _row_seeds[y];
       Pal8* row = frame.row(y);

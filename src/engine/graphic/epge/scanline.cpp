@@ -19,7 +19,8 @@ public:
     const bool columns = line_type == 1 || line_type == 2;
     const bool rows = line_type != 1;
     const int w = frame.w, h = frame.h;
-#pragma omp parallel for schedule(static) if (frame.size > graphic::small_image_pixels)
+#pragma omp parallel for schedule(static) if (frame.size > graphic::small_image_pixels) \
+    num_threads(graphic::pass_threads())
     for (int y = 0; y < h; ++y) {
       Pal8* row = frame.row(y);
       if (rows && y % 2 == 1)

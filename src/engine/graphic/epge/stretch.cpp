@@ -4,6 +4,7 @@
 
 #include "engine/graphic/epge/effect-texts.hpp"
 #include "engine/graphic/epge/registry.hpp"
+#include "engine/graphic/util/threads.hpp"
 #include "util/math/random.hpp"
 
 namespace epge {
@@ -55,7 +56,7 @@ private:
     const auto to = static_cast<int>(std::max<std::int64_t>(s, 0));
     const auto from = static_cast<int>(std::max<std::int64_t>(-s, 0));
     const auto count = static_cast<std::size_t>(w - std::abs(s));
-#pragma omp parallel for schedule(static)
+#pragma omp parallel for schedule(static) num_threads(graphic::pass_threads())
     for (int y = 1; y < h; y += 2)
       std::memmove(frame.row(y) + to, frame.row(y) + from, count);
   }
@@ -70,7 +71,7 @@ private:
     const auto first = static_cast<int>(std::max<std::int64_t>(s, 0));
     const auto end = static_cast<int>(std::min<std::int64_t>(h, h + s));
     const auto by = static_cast<int>(s);
-#pragma omp parallel for schedule(static)
+#pragma omp parallel for schedule(static) num_threads(graphic::pass_threads())
     for (int y = first; y < end; ++y) {
       Pal8* out = frame.row(y);
       const Pal8* in = frame_copy.row(y - by);

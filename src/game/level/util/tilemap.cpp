@@ -7,6 +7,7 @@
 #include "engine/graphic/sprite/sprite-io.hpp"
 #include "engine/graphic/sprite/sprite-store.hpp"
 #include "engine/graphic/util/insert.hpp"
+#include "engine/graphic/util/threads.hpp"
 #include "engine/resources.hpp"
 #include "util/error.hpp"
 #include "util/file/json-number.hpp"
@@ -123,7 +124,8 @@ Tilemap::Tilemap(cr<Str> res_name) {
 void Tilemap::draw(Image& dst, Vec offset, blend_pf bf, int optional) const {
   std::exception_ptr failure;
   const auto count = static_cast<int>(tiles.size());
-#pragma omp parallel for schedule(dynamic, 1) if (!_tiles_overlap)
+#pragma omp parallel for schedule(dynamic, 1) if (!_tiles_overlap) \
+    num_threads(graphic::pass_threads())
   for (int i = 0; i < count; ++i)
     try {
       const auto sprite = tiles[i].sprite.lock();
