@@ -1,5 +1,6 @@
 #include "engine/graphic/util/insert.hpp"
 
+#include "engine/graphic/image/blend-table.hpp"
 #include "engine/graphic/image/blend.hpp"
 #include "engine/graphic/util/table-run.hpp"
 #include "util/log.hpp"
@@ -90,17 +91,6 @@ void blend_in(Image& dst, cr<Sprite> src, Vec pos, auto blend) {
   insert_masked_runs(dst, src, pos, masked_run_of(blend), blend);
 }
 
-// The table a blend looks its result up in: a pair table, indexed [in, bg], or one level of a
-// three-operand table, indexed [bg, in].
-struct Blend_table {
-  const std::uint8_t* entries;
-  bool by_level;
-
-  Pal8 operator()(Pal8 in, Pal8 bg) const {
-    return entries[by_level ? bg << 8 | in : in << 8 | bg];
-  }
-};
-
 void blend_in(Image& dst, cr<Image> src, Vec pos, Blend_table table) {
   const auto run = [table](const Pal8* in, Pal8* out, int count) {
     if (table.by_level)
@@ -119,40 +109,6 @@ void blend_in(Image& dst, cr<Sprite> src, Vec pos, Blend_table table) {
       blend_run_masked(table.entries, in, mask, out, count);
   };
   insert_masked_runs(dst, src, pos, run, table);
-}
-
-Blend_table pair_table(cr<Color_table> table) { return {table.data(), false}; }
-
-// The table that a blend looks its result up in, if it has one.
-std::optional<Blend_table> table_of(blend_pf bf, int optional) {
-  static const std::pair<blend_pf, const Color_table*> tables[]{
-      {blend_or, &table_or},
-      {blend_sub, &table_sub},
-      {blend_add, &table_add},
-      {blend_mul, &table_mul},
-      {blend_and, &table_and},
-      {blend_min, &table_min},
-      {blend_max, &table_max},
-      {blend_avr, &table_avr},
-      {blend_avr_max, &table_avr_max},
-      {blend_readable, &table_blend_readable},
-      {blend_diff, &table_diff},
-      {blend_xor, &table_xor},
-      {blend_xor_safe, &table_xor_safe},
-      {blend_overlay, &table_overlay},
-      {blend_or_safe, &table_or_safe},
-      {blend_add_safe, &table_add_safe},
-      {blend_sub_safe, &table_sub_safe},
-      {blend_mul_safe, &table_mul_safe},
-      {blend_and_safe, &table_and_safe},
-      {blend_softlight, &table_softlight},
-  };
-  if (bf == blend_alpha)
-    return Blend_table{table_blend_alpha.data() + (std::clamp(optional, 0, 255) << 16), true};
-  const auto found = std::ranges::find(tables, bf, [](auto& entry) { return entry.first; });
-  if (found == std::end(tables))
-    return {};
-  return pair_table(*found->second);
 }
 
 // Table blends and the plain ones run inline, the others through the pointer.

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/graphic/image/blend-table.hpp"
 #include "engine/graphic/quality.hpp"
 #include "engine/graphic/util/far-points.hpp"
 #include "engine/graphic/util/insert.hpp"
@@ -70,9 +71,15 @@ void draw_ray(Image& dst, Vec_base<i64> at, Veci dir, i64 length, blend_pf bf, i
   };
   keep_inside(at.x, dir.x, dst.w);
   keep_inside(at.y, dir.y, dst.h);
-  for (i64 k = first; k <= last; ++k)
-    dst.set(static_cast<int>(at.x + dir.x * k), static_cast<int>(at.y + dir.y * k), shade(k), bf,
-            alpha);
+  const auto pixel = [&](i64 k) -> Pal8& {
+    return dst(static_cast<int>(at.x + dir.x * k), static_cast<int>(at.y + dir.y * k));
+  };
+  if (const std::optional<Blend_table> table = table_of(bf, alpha))
+    for (i64 k = first; k <= last; ++k)
+      pixel(k) = (*table)(shade(k), pixel(k));
+  else
+    for (i64 k = first; k <= last; ++k)
+      pixel(k) = bf(shade(k), pixel(k), alpha);
 }
 
 // Medium quality and low quality rays save half their work this way.
@@ -108,6 +115,27 @@ void draw_sphere(Image& dst, Vec centre, real radius, Light_quality quality, ble
   insert(dst, sphere, centre - Vec(sphere.w, sphere.h) * 0.5f, bf);
 }
 
+// Pixel k of a ray of `length` pixels: full brightness at the centre, fading out.
+Pal8 ray_shade(i64 k, i64 length) {
+  const auto l = static_cast<double>(length);
+  const double fade = (l - static_cast<double>(k)) / l;
+  return grey_of(std::pow(fade * fade, static_cast<double>(2.2f)));
+}
+
+// The shades of every ray length up to this are computed once per thread, on first use.
+constexpr i64 longest_cached_ray = 2048;
+
+cr<std::vector<Pal8>> ray_shades(i64 length) {
+  thread_local std::vector<std::vector<Pal8>> by_length;
+  if (std::ssize(by_length) <= length)
+    by_length.resize(length + 1);
+  std::vector<Pal8>& shades = by_length[length];
+  if (shades.empty())
+    for (i64 k = 0; k < length; ++k)
+      shades.push_back(ray_shade(k, length));
+  return shades;
+}
+
 // Rays of 3.5 radii along the axes, and of half that along the diagonals, fading out from full
 // brightness at the centre; the life left is the blend's optional value, as 0..255.
 void draw_rays(Image& dst, Vec centre, real radius, real life, std::uint8_t flags, blend_pf bf) {
@@ -117,11 +145,14 @@ void draw_rays(Image& dst, Vec centre, real radius, real life, std::uint8_t flag
     return;
   const int alpha = static_cast<int>(std::clamp(life * 255, -1e9f, 1e9f));
   const auto ray = [&](Veci dir, i64 ray_length) {
-    const auto l = static_cast<double>(ray_length);
-    draw_ray(dst, Vec_base<i64>(at), dir, ray_length, bf, alpha, [l](i64 k) {
-      const double fade = (l - static_cast<double>(k)) / l;
-      return grey_of(std::pow(fade * fade, static_cast<double>(2.2f)));
-    });
+    if (ray_length <= longest_cached_ray) {
+      const Pal8* shades = ray_shades(ray_length).data();
+      draw_ray(dst, Vec_base<i64>(at), dir, ray_length, bf, alpha,
+               [shades](i64 k) { return shades[k]; });
+    } else {
+      draw_ray(dst, Vec_base<i64>(at), dir, ray_length, bf, alpha,
+               [ray_length](i64 k) { return ray_shade(k, ray_length); });
+    }
   };
   if (flags & Light::cross_rays)
     for (const Veci dir : {Veci(1, 0), Veci(-1, 0), Veci(0, 1), Veci(0, -1)})
