@@ -2,6 +2,7 @@
 #include "engine/graphic/epge/effect-texts.hpp"
 #include "engine/graphic/epge/registry.hpp"
 #include "engine/graphic/image/color-table.hpp"
+#include "engine/graphic/util/table-run.hpp"
 #include "engine/graphic/util/threads.hpp"
 #include "util/math/real-cast.hpp"
 
@@ -15,6 +16,7 @@ public:
 
   void apply(Image& frame) override {
     const Pal8 c = pal8_from_brightness(narrow_to_real(intense), Pal8::black);
+    // The table's row of c maps every pixel p to table[c × 256 + p].
     const std::uint8_t* table = (shading ? table_sub_safe : table_add_safe).data() + (c << 8);
     const bool columns = line_type == 1 || line_type == 2;
     const bool rows = line_type != 1;
@@ -24,8 +26,7 @@ public:
     for (int y = 0; y < h; ++y) {
       Pal8* row = frame.row(y);
       if (rows && y % 2 == 1)
-        for (int x = 0; x < w; ++x)
-          row[x] = table[row[x]];
+        map_run(table, row, row, w);
       else if (columns)
         for (int x = 1; x < w; x += 2)
           row[x] = table[row[x]];
