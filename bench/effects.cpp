@@ -47,6 +47,12 @@ BENCHMARK_CAPTURE(effect, display_3d, "3D display");
 BENCHMARK_CAPTURE(effect, crazy_blur, "crazy blur");
 BENCHMARK_CAPTURE(effect, fast_dither, "fast_dither");
 BENCHMARK_CAPTURE(effect, resize, "resize");
+BENCHMARK_CAPTURE(effect, pixelate, "pixelate");
+BENCHMARK_CAPTURE(effect, fast_hblur, "fast_hblur");
+BENCHMARK_CAPTURE(effect, fast_hblur_mode_3, "fast_hblur", {{"mode", "3"}});
+BENCHMARK_CAPTURE(effect, shuffler, "shuffler");
+BENCHMARK_CAPTURE(effect, flashes, "flashes");
+BENCHMARK_CAPTURE(effect, glow, "glow");
 
 // The yardstick of the resize effect: a plain bilinear resize of the canvas to its own size.
 void resize_bilinear_canvas_size(benchmark::State& state) {

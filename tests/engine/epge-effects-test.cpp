@@ -8,6 +8,7 @@
 #include "engine/graphic/epge/epge-list.hpp"
 #include "engine/graphic/epge/registry.hpp"
 #include "engine/locale.hpp"
+#include "port/os/calendar.hpp"
 #include "util/math/random.hpp"
 #include "util/unicode.hpp"
 
@@ -29,6 +30,11 @@ const Registered registered_effects[]{
     {"3D display", "display_3d"},
     {"resize", "resize"},
     {"fast_dither", "fast_dither"},
+    {"fast_hblur", "fast_hblur"},
+    {"flashes", "flashes"},
+    {"glow", "glow"},
+    {"pixelate", "pixelate"},
+    {"shuffler", "shuffler"},
     {"inversion", "inversion"},
     {"mirror", "mirror"},
     {"noise", "noise"},
@@ -129,6 +135,34 @@ const std::pair<Str, std::vector<Param_row>> param_tables[]{
       {"center", "bool", "enabled", U"center", U"center the game frame"},
       {"black_bg", "bool", "enabled", U"black bg", U"use black background color"}}},
     {"fast_dither", {{"mode", "int 4 0 1 1", "1"}}},
+    {"fast_hblur", {{"power", "int 7 1 1 2", "2"}, {"mode", "int 3 0 1 2", "1"}}},
+    {"glow",
+     {{"size", "int 50 3 1 2", "7", U"size", U"glow size"},
+      {"lightness", "double 4 0.1 0.1 1", "1.5", U"lightness", U"brightness of glow"}}},
+    {"pixelate",
+     {{"mode", "int 2 0 1 1", "1", U"mode",
+       U"adjacent pixel blending mode:\n  0 - neighbor, 1 - average,\n  2 - maximum\n"}}},
+    {"shuffler",
+     {{"seed", "int 2147483647 0 1 10", "97997", U"seed",
+       U"value of the random generator that shuffles image blocks"},
+      {"block_size", "int 512 2 1 4", "55", U"block size", U"size of cut image blocks"},
+      {"blocks_rotation", "bool", "enabled", U"blocks rotation", U"apply image block rotation"},
+      {"blocks_shuffling", "bool", "enabled", U"blocks shuffling", U"apply image block shuffling"},
+      {"randomize_blocks", "bool", "enabled", U"randomize blocks",
+       U"apply randomization of image blocks"},
+      {"randomization_speed", "double 100 0 0.01 0.03", "0.12", U"randomization speed",
+       U"speed of applying image block randomization"},
+      {"randomization_style", "int 3 1 1 1", "2", U"randomization style",
+       U"mode of randomization algorithm"},
+      {"unsafe", "bool", "disabled", U"unsafe", U"but fast)"}}},
+    {"flashes",
+     {{"type", "int 1 0 1 1", "0", U"type",
+       U"type of flashes:\n  0 - full star, 1 - diagonal star"},
+      {"radius", "int 100 1 1 2", "16", U"radius", U"flash size"},
+      {"chance", "double 1 0.01 0.01 0.05", "0.1", U"chance", U"chance of a pixel flash"},
+      {"threadid", "double 1 0 0.05 0.1", "0.75", U"threadid",
+       U"brightness threshold for flash to occur"},
+      {"halo", "bool", "disabled", U"halo", U"display flash halo"}}},
     {"inversion", {{"with_glitchez", "bool", "disabled", U"with glitchez", U"less accurate"}}},
     {"scanline",
      {{"intense", "double 1 0.005 0.005 0.01", "0.25", U"intense",
@@ -235,6 +269,7 @@ TEST_F(Every_effect, survives_settings_far_outside_its_limits) {
 }
 
 TEST_F(Every_effect, makes_the_same_pictures_on_one_thread_and_on_eight) {
+  os::set_calendar_clock([] { return std::time_t{1'700'000'000}; });
   const Image picture = test_picture(512, 384);
   for (cr<Str> id : effect_ids()) {
     const auto frames_on = [&](int threads) {
@@ -251,6 +286,7 @@ TEST_F(Every_effect, makes_the_same_pictures_on_one_thread_and_on_eight) {
     for (std::size_t frame = 0; frame < one.size(); ++frame)
       EXPECT_TRUE(std::ranges::equal(one[frame], eight[frame])) << id << " frame " << frame;
   }
+  os::set_calendar_clock({});
 }
 
 } // namespace
