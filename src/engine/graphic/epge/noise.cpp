@@ -107,7 +107,7 @@ private:
 
   // The largest chance draw (times 65536) that noises a pixel: a draw above the chance leaves it.
   std::int64_t chance_limit() const {
-    if (!(chance < 1)) // NaN too, which leaves no pixel
+    if (!(chance < 1)) // NaN too: no draw is above it
       return 65535;
     return static_cast<std::int64_t>(std::floor(std::max(chance, -1.0) * 65536));
   }
