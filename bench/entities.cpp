@@ -1,5 +1,6 @@
 // Entities drawn into a full canvas, beside a plain copy of the canvas ("x_memcpy"); the entity
-// manager's tick and the collider optimizer's choice ("x_tick": time over one tick, 1/240 s).
+// manager's tick, the collider optimizer's choice, aim prediction and a burst of stars
+// ("x_tick": time over one tick, 1/240 s).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -12,6 +13,7 @@
 #include "game-devkit/collision-scene.hpp"
 #include "game/entity/collider/collider-optimizer.hpp"
 #include "game/entity/collider/collider-simple.hpp"
+#include "game/entity/enemy/predict-intercept.hpp"
 #include "game/entity/entity-mgr.hpp"
 #include "game/util/game-settings.hpp"
 #include "support/canvas-copy.hpp"
@@ -128,5 +130,48 @@ void optimizer_pick_10500(benchmark::State& state) {
   state.counters["x_best"] = best_ratio;
 }
 BENCHMARK(optimizer_pick_10500)->Iterations(1)->UseRealTime();
+
+// A bullet slower than its target never catches it: all 1000 steps and the straight lead.
+void predict_intercept_never_caught(benchmark::State& state) {
+  Phys bullet, target;
+  bullet.speed = 100;
+  bullet.deg = 90;
+  target.pos = {50, 0};
+  target.speed = 200;
+  target.deg = 10;
+  const double seconds = bench::time_of(state, [&] {
+    benchmark::DoNotOptimize(predict_intercept(bullet, target));
+  });
+  state.counters["x_tick"] = seconds / ryx::target_tick_time;
+}
+BENCHMARK(predict_intercept_never_caught);
+
+// The Cosmic's burst: 180 stars among 1,000 listed entities, each rebuilt in a dead star.
+void star_burst_among_1000(benchmark::State& state) {
+  reset_anim_mgr();
+  ryx::entity_mgr = std::make_unique<Entity_mgr>();
+  Entity_mgr& manager = *ryx::entity_mgr;
+  manager.register_types();
+  for (int i = 0; i < 1000; ++i)
+    manager.make_entity(nullptr, i % 5 ? "particle.blink.star" : "bullet.player.small", {});
+  ryx::collider_autoopt = false;
+  manager.update(ryx::target_tick_time); // listed
+  const auto kill_all = [&] {
+    for (Entity* entity : manager.entities()) {
+      entity->status.clear(Entity_flag::live);
+      entity->status.set(Entity_flag::removed);
+    }
+  };
+  kill_all();
+  const double seconds = bench::time_of(state, [&] {
+    for (int i = 0; i < 180; ++i)
+      manager.make_entity(nullptr, "particle.blink.star", {i * 2.f, 10});
+    kill_all();
+  });
+  state.counters["x_tick"] = seconds / ryx::target_tick_time;
+  ryx::entity_mgr.reset();
+  ryx::collider_autoopt = true;
+}
+BENCHMARK(star_burst_among_1000);
 
 } // namespace

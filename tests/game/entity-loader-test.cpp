@@ -46,11 +46,13 @@ struct Loader_test : testing::Test {
   static void tick() { manager().update(1.0 / 240); }
 };
 
-TEST_F(Loader_test, the_type_table_holds_the_generic_loaders) {
+TEST_F(Loader_test, the_type_table_holds_the_twelve_loaders_in_order) {
   Strs types;
   for (cr<Entity_loader_maker> maker : entity_loader_makers())
     types.push_back(maker.type);
-  EXPECT_THAT(types, ElementsAre("explosion", "bonus", "bullet", "particle"));
+  EXPECT_THAT(types, ElementsAre("explosion", "bonus", "bullet", "particle", "enemy.illaen",
+                                 "enemy.cosmic.hunter", "enemy.cosmic.waiter", "enemy.cosmic",
+                                 "enemy.tutorial", "snake.head", "snake.tail", "player.boo.dark"));
 }
 
 TEST_F(Loader_test, members_the_loaders_cannot_use_stop_the_registration) {
@@ -265,7 +267,11 @@ TEST(Game_entity_types, every_member_but_the_bonus_can_be_made) {
       ++made;
     }
   }
-  EXPECT_GE(made, 8);
+  EXPECT_GE(made, 16);
+  std::set<Str> used;
+  for (const auto& [name, member] : types.items())
+    used.insert(member.at("type").get<Str>());
+  EXPECT_EQ(used.size(), entity_loader_makers().size()); // the file uses every type
   ryx::get_time = [] { return 0.0; };
   for (int i = 0; i < 240; ++i)
     ryx::entity_mgr->update(1.0 / 240);

@@ -33,7 +33,7 @@ Polygon square_polygon(real half, Vec offset) {
 }
 
 Shared<Anim> square_hitbox_anim(real half, Vec offset) {
-  Shared<Anim> anim = make_anim();
+  Shared<Anim> anim = timed_anim({1});
   Hitbox source;
   source.polygons.push_back(square_polygon(half, offset));
   anim->set_hitbox(source);

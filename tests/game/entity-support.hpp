@@ -14,7 +14,7 @@ Shared<Anim> picture_anim(cr<Str> path, cr<Rows> colours, Vec offset = {});
 // An axis-aligned square polygon of half side `half` around `offset`.
 Polygon square_polygon(real half, Vec offset = {});
 
-// An animation with a square hitbox and no frames.
+// An animation with a square hitbox and one frame of a second without a picture.
 Shared<Anim> square_hitbox_anim(real half, Vec offset = {});
 
 // Restores the canvas size, the debug switches and the uid counter after a test.

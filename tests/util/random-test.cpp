@@ -74,6 +74,15 @@ TEST(Random, seeds_give_their_exact_sequences) {
   EXPECT_EQ(get_rnd_seed(), 97997u);
 }
 
+TEST(Random, the_enemies_generator_is_minstd_from_the_seed) {
+  set_rnd_seed(5);
+  rndu_raw(); // the other generators leave it alone
+  EXPECT_EQ(enemy_random_state(), 5u * 48'271);
+  EXPECT_EQ(enemy_random_state(), std::uint64_t{5u * 48'271} * 48'271 % 2'147'483'647);
+  set_rnd_seed(5);
+  EXPECT_EQ(enemy_random_state(), 5u * 48'271);
+}
+
 TEST(Random, seeds_that_are_multiples_of_the_modulus_do_not_stick) {
   for (const std::uint32_t seed : {2147483647u, 4294967294u}) {
     set_rnd_seed(seed);

@@ -122,6 +122,90 @@ Ink spark(float x, float y, int frame) {
   return frame == 0 || d < 0.6f ? grey(1) : red(0.9f);
 }
 
+// 24 x 24, frame 0 or 1: the Cosmic with its eyes open, two red slits that glow and dim.
+Ink enemy_open(float x, float y, int frame) {
+  const Ink closed = enemy(x, y, 1);
+  if (closed.a == 0)
+    return closed;
+  const bool eye = std::abs(y - 9.5f) < 1.2f || std::abs(y - 14.5f) < 1.2f;
+  if (eye && x > 10 && x < 16)
+    return red(frame == 0 ? 1 : 0.75f);
+  return closed;
+}
+
+// 24 x 24: the hunter's body, a hexagonal plate with a dark ring and a red core.
+Ink hunter_body(float x, float y) {
+  const float dx = std::abs(x - 12), dy = std::abs(y - 12);
+  const float hexagon = std::max(dx * 0.866f + dy * 0.5f, dy) - 9;
+  if (hexagon >= 0)
+    return clear_ink;
+  if (hexagon > -1.2f)
+    return grey(0.9f);
+  const float r = std::hypot(x - 12, y - 12);
+  if (r < 3)
+    return red(0.9f - 0.1f * r);
+  return std::abs(r - 5.5f) < 0.8f ? grey(0.2f) : grey(0.45f + 0.03f * dy);
+}
+
+// 24 x 24: the hunter's gun, a round turret with a barrel pointing right.
+Ink hunter_gun(float x, float y) {
+  const float r = std::hypot(x - 12, y - 12);
+  const bool barrel = x > 12 && x < 22.5f && std::abs(y - 12) < 1.6f;
+  if (barrel)
+    return x > 20.5f ? red(1) : grey(0.8f);
+  if (r < 4.2f)
+    return r > 3.2f ? grey(1) : grey(0.3f);
+  return clear_ink;
+}
+
+// 20 x 20, frame 0 or 1: the waiter, an orb with four spikes and a shifting glint.
+Ink waiter(float x, float y, int frame) {
+  const float dx = x - 10, dy = y - 10;
+  const float r = std::hypot(dx, dy);
+  const bool spike = (std::abs(dx) < 1.2f || std::abs(dy) < 1.2f) && r < 9.8f;
+  if (r < 6) {
+    const float glint = std::hypot(dx - (frame == 0 ? -2 : 2), dy + 2);
+    return glint < 1.5f ? grey(1) : red(0.35f + 0.07f * r);
+  }
+  return spike ? grey(0.75f) : clear_ink;
+}
+
+// 16 x 16: the training drone, a grey square with a red lamp at its nose (pointing right).
+Ink tutorial_drone(float x, float y) {
+  const float frame_box = std::max(std::abs(x - 8), std::abs(y - 8)) - 6;
+  if (frame_box >= 0)
+    return clear_ink;
+  if (circle(x, y, 12, 8, 1.8f) < 0)
+    return red(1);
+  return frame_box > -1.2f ? grey(0.85f) : grey(0.35f);
+}
+
+// 20 x 14: the illaen, a crescent opening to the right.
+Ink illaen(float x, float y) {
+  const float outer = circle(x, y, 9, 7, 6.8f), inner = circle(x, y, 13, 7, 5.5f);
+  if (outer >= 0 || inner < 0)
+    return clear_ink;
+  return outer > -1.2f ? grey(0.95f) : red(0.45f + 0.04f * std::abs(y - 7));
+}
+
+// 14 x 14: the snake's head, a wedge with two white eyes, pointing right.
+Ink snake_head(float x, float y) {
+  const float wedge = triangle(x, y, 13.5f, 7, 0.5f, 13.5f, 0.5f, 0.5f);
+  if (wedge >= 0)
+    return clear_ink;
+  if (circle(x, y, 6, 4.5f, 1.1f) < 0 || circle(x, y, 6, 9.5f, 1.1f) < 0)
+    return grey(1);
+  return wedge > -1 ? grey(0.8f) : red(0.55f);
+}
+
+// 10 x 10: a segment of the snake's body, a ring with a dark centre.
+Ink snake_segment(float x, float y) {
+  const float r = std::hypot(x - 5, y - 5);
+  if (r > 4.6f)
+    return clear_ink;
+  return r > 3.2f ? red(0.7f) : grey(0.25f);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -143,5 +227,13 @@ int main(int argc, char** argv) {
     frames("bullet/sphere wave", 2, 14, 14, sphere_wave);
     frames("particle/blink star", 4, 7, 7, blink_star);
     frames("particle/spark", 2, 3, 3, spark);
+    frames("enemy/cosmic open", 2, 24, 24, enemy_open);
+    write_painting(dir + "enemy/hunter body.png", 24, 24, hunter_body);
+    write_painting(dir + "enemy/hunter gun.png", 24, 24, hunter_gun);
+    frames("enemy/waiter", 2, 20, 20, waiter);
+    write_painting(dir + "enemy/tutorial.png", 16, 16, tutorial_drone);
+    write_painting(dir + "enemy/illaen.png", 20, 14, illaen);
+    write_painting(dir + "enemy/snake head.png", 14, 14, snake_head);
+    write_painting(dir + "enemy/snake segment.png", 10, 10, snake_segment);
   });
 }

@@ -38,6 +38,9 @@ public:
   // The heading the sprite is drawn at (random with rnd_deg_evr_frame).
   real drawn_deg(const Entity& entity) const;
 
+  // Where the sprite went in the last draw (camera offset and interpolation included).
+  Vec drawn_pos() const { return _drawn_pos; }
+
 private:
   mutable Vec _drawn_pos;      // where the sprite went last frame
   mutable Vec _prev_drawn_pos; // and the frame before: the start of the motion blur

@@ -4,7 +4,6 @@
 #include "engine/graphic/util/draw.hpp"
 #include "engine/timing.hpp"
 #include "game/util/debug-switches.hpp"
-#include "util/math/angle.hpp"
 
 using enum Entity_flag;
 
@@ -25,16 +24,7 @@ Collidable::~Collidable() { omp_destroy_lock(&_lock); }
 const Hitbox* Collidable::get_hitbox() const {
   if (phys.deg == _hitbox_deg && anim.m_anim == _hitbox_anim)
     return _hitbox;
-  const Hitbox* found = nullptr;
-  if (anim.m_anim) {
-    real degree = anim.default_deg;
-    if (!status.get(fixed_deg)) {
-      degree = ring_deg(degree + phys.deg);
-      if (status.get(rnd_deg) || status.get(rnd_deg_evr_frame))
-        degree = ring_deg(static_cast<real>(uid * 22.5 + degree));
-    }
-    found = anim.m_anim->get_hitbox(degree);
-  }
+  const Hitbox* found = anim.m_anim ? anim.m_anim->get_hitbox(shape_deg(anim.default_deg)) : nullptr;
   _hitbox_deg = phys.deg;
   _hitbox_anim = anim.m_anim;
   _hitbox = found;
@@ -54,9 +44,7 @@ void Collidable::update(Delta_time dt) {
   for (Collidable* partner : partners)
     sub_hp(partner->dmg);
   if (hp <= 0 && !status.get(invulnerable)) {
-    status.clear(live);
-    status.set(killme);
-    status.set(removeme);
+    mark_killed();
     return;
   }
   Entity::update(dt);

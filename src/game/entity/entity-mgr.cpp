@@ -28,11 +28,11 @@ constexpr real removal_distance = 1000;
 Shared<Entity_loader> loader_of(cr<Str> name, cr<json> member) {
   try {
     return make_entity_loader(member.value("type", Str("error type")), member);
-  } catch (const json::exception& error) {
-    throw ryx::Error(in_quotes(Entity_mgr::types_file) + ", " + in_quotes(name) + ": " + error.what());
   } catch (const ryx::Error& error) {
     throw ryx::Error(in_quotes(Entity_mgr::types_file) + ", " + in_quotes(name) + ": " +
                      error.message());
+  } catch (const std::exception& error) { // the JSON library's, and range checks of short lists
+    throw ryx::Error(in_quotes(Entity_mgr::types_file) + ", " + in_quotes(name) + ": " + error.what());
   }
 }
 
@@ -101,11 +101,8 @@ struct Entity_mgr::Impl {
       if (status.get(removed))
         continue;
       if ((status.get(kill_by_end_anim) && status.get(end_anim)) ||
-          (status.get(kill_by_end_frame) && status.get(end_frame))) {
-        status.clear(live);
-        status.set(killme);
-        status.set(removeme);
-      }
+          (status.get(kill_by_end_frame) && status.get(end_frame)))
+        entity.mark_killed();
       if (status.get(killme)) {
         entity.process_kill();
         if (status.get(removed))

@@ -63,6 +63,15 @@ void Entity::update(Delta_time dt) {
   status.set(out_of_screen, beyond_screen_band());
 }
 
+real Entity::shape_deg(real default_deg) const {
+  if (status.get(fixed_deg))
+    return default_deg;
+  const real degree = ring_deg(default_deg + phys.deg);
+  if (!status.get(rnd_deg) && !status.get(rnd_deg_evr_frame))
+    return degree;
+  return ring_deg(static_cast<real>(uid * 22.5 + degree));
+}
+
 bool Entity::beyond_screen_band() const {
   const Vec pos = phys.pos;
   return pos.x <= -screen_band || pos.x >= graphic::width + screen_band ||
@@ -112,6 +121,12 @@ void Entity::process_remove() {
   status.set(removed);
   for (std::size_t i = 0; i < remove_cbs.size(); ++i)
     remove_cbs[i](*this);
+}
+
+void Entity::mark_killed() {
+  status.clear(live);
+  status.set(killme);
+  status.set(removeme);
 }
 
 void Entity::init_from_master(Entity* new_master, Vec pos) {

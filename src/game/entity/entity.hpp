@@ -54,11 +54,19 @@ public:
   // Null unless the entity can collide.
   virtual const Hitbox* get_hitbox() const { return nullptr; }
 
+  // Out of play at once: clears live, sets killme and removeme for the next kill pass.
+  void mark_killed();
+
   // Takes the master's heading and speed when there is one, and sets live.
   void init_from_master(Entity* master, Vec pos);
 
   // The position at the start of the last update; before any update, the current one.
   Vec get_prev_pos() const;
+
+  // The heading of shapes drawn or tested with the entity (hitboxes, sprite offsets): the
+  // default degree, turned by the motion unless fixed_deg, and by uid × 22.5 with rnd_deg or
+  // rnd_deg_evr_frame.
+  real shape_deg(real default_deg) const;
 
   // Whether the position lies 50 pixels or more outside the canvas.
   bool beyond_screen_band() const;

@@ -18,8 +18,6 @@ void Particle::update(Delta_time dt) {
   if (lifetime > 0) {
     lifetime -= dt;
   } else if (status.get(kill_by_timeout)) {
-    status.clear(live);
-    status.set(killme);
-    status.set(removeme);
+    mark_killed();
   }
 }

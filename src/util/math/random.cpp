@@ -77,7 +77,7 @@ constexpr std::array<std::uint8_t, 256> byte_table = [] {
 
 constinit std::uint32_t rnd_seed = 1;
 constinit Minstd raw_engine, unsigned_engine, int_engine, real_engine;
-constinit Minstd fast_engine, fast_engine_b, max_engine;
+constinit Minstd fast_engine, fast_engine_b, max_engine, enemy_engine;
 constinit Fast_random fast_real;
 constinit std::uint8_t byte_pos = 0;
 
@@ -101,7 +101,7 @@ void set_rnd_seed(std::uint32_t seed) {
   {
     rnd_seed = seed == 0 ? 97'997 : seed;
     for (Minstd* engine : {&raw_engine, &unsigned_engine, &int_engine, &real_engine, &fast_engine,
-                           &fast_engine_b, &max_engine})
+                           &fast_engine_b, &max_engine, &enemy_engine})
       engine->seed(rnd_seed);
     fast_real.state = rnd_seed;
     byte_pos = static_cast<std::uint8_t>(rnd_seed);
@@ -143,6 +143,13 @@ real rndr(real min, real max) {
 #pragma omp critical(rnd_real)
   r = real_engine.next_real();
   return min + r * (max - min);
+}
+
+std::uint32_t enemy_random_state() {
+  std::uint32_t state;
+#pragma omp critical(rnd_enemy)
+  state = enemy_engine.next();
+  return state;
 }
 
 std::uint32_t rndu_fast() { return fast_engine.next(); }

@@ -12,6 +12,8 @@ std::uint32_t rndu_raw();                                 // 1..2147483646
 std::uint32_t rndu(std::uint32_t min, std::uint32_t max); // [min, max]
 int rndi(int min, int max);                               // [min, max]
 real rndr(real min, real max);                            // [min, max)
+// Steps the enemies' own minstd generator and gives its new state; they take the lowest bit.
+std::uint32_t enemy_random_state();
 
 // Unlocked generators: one thread at a time.
 std::uint32_t rndu_fast();                // 1..2147483646

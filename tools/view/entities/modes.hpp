@@ -11,6 +11,8 @@ void sheet(cr<Strs> args);
 void colliders(cr<Strs> args);
 void optimizer(cr<Strs> args);
 void explosion(cr<Strs> args);
+void fight(cr<Strs> args);
+void cosmic(cr<Strs> args);
 
 // Opens the built assets and makes a game's entity manager with the game's entity types.
 void start_game_world();

@@ -2,10 +2,15 @@
 
 #include <algorithm>
 
+#include "game/entity/enemy/cosmic-hunter.hpp"
+#include "game/entity/enemy/cosmic.hpp"
+#include "game/entity/enemy/simple-enemies.hpp"
+#include "game/entity/enemy/snake.hpp"
 #include "game/entity/loader/bonus-loader.hpp"
 #include "game/entity/loader/bullet-loader.hpp"
 #include "game/entity/loader/explosion-loader.hpp"
 #include "game/entity/loader/particle-loader.hpp"
+#include "game/entity/player/player-dark.hpp"
 #include "util/error.hpp"
 #include "util/text.hpp"
 
@@ -24,6 +29,14 @@ const Entity_loader_maker makers[]{
     {"bonus", make<Bonus_loader>},
     {"bullet", make<Bullet_loader>},
     {"particle", make<Particle_loader>},
+    {"enemy.illaen", make<Illaen::Loader>},
+    {"enemy.cosmic.hunter", make<Cosmic_hunter::Loader>},
+    {"enemy.cosmic.waiter", make<Cosmic_waiter::Loader>},
+    {"enemy.cosmic", make<Cosmic::Loader>},
+    {"enemy.tutorial", make<Enemy_tutorial::Loader>},
+    {"snake.head", make<Enemy_snake_head::Loader>},
+    {"snake.tail", make<Enemy_snake_tail::Loader>},
+    {"player.boo.dark", make<Player_dark::Loader>},
 };
 
 } // namespace
