@@ -3,28 +3,37 @@
 #include <omp.h>
 
 #include <algorithm>
+#include <array>
+#include <utility>
 
 #include "engine/graphic/animation/hitbox.hpp"
 #include "engine/graphic/util/draw.hpp"
 
 namespace {
 
+// Only where something was stored.
 void clear_lists(Collider_qtree::Node* node) {
   node->entities.clear();
-  node->stored_below = 0;
-  if (node->split)
-    for (Collider_qtree::Node* child : node->children)
-      if (child->stored_below != 0 || !child->entities.empty())
-        clear_lists(child);
+  if (!node->split)
+    return;
+  for (int i = 0; i < 4; ++i)
+    if (std::exchange(node->stored_in_child[i], 0) != 0)
+      clear_lists(node->children[i]);
 }
 
-// Queries pass by the parts of the tree where nothing is stored this tick.
 std::size_t count_stored(Collider_qtree::Node* node) {
-  node->stored_below = node->entities.size();
+  std::size_t stored = node->entities.size();
   if (node->split)
-    for (Collider_qtree::Node* child : node->children)
-      node->stored_below += count_stored(child);
-  return node->stored_below;
+    for (int i = 0; i < 4; ++i)
+      stored += node->stored_in_child[i] = count_stored(node->children[i]);
+  return stored;
+}
+
+// The quarters of a node's square, in the children's order.
+std::array<Rect, 4> quarters_of(cr<Rect> r) {
+  const real w = r.w / 2, h = r.h / 2;
+  return {Rect(r.x, r.y, w, h), Rect(r.x + w, r.y, w, h), Rect(r.x, r.y + h, w, h),
+          Rect(r.x + w, r.y + h, w, h)};
 }
 
 // The child whose quarter holds the point; points outside the node go to the nearest row and
@@ -86,10 +95,7 @@ void Collider_qtree::insert(Node* node, std::size_t candidate) {
       return;
     }
     node->split = true;
-    const Rect& r = node->rect;
-    const real w = r.w / 2, h = r.h / 2;
-    const Rect quarters[4]{{r.x, r.y, w, h}, {r.x + w, r.y, w, h}, {r.x, r.y + h, w, h},
-                           {r.x + w, r.y + h, w, h}};
+    const std::array<Rect, 4> quarters = quarters_of(node->rect);
     for (int i = 0; i < 4; ++i) {
       Node* child = node->children[i] = _pool.new_object<Node>();
       child->rect = quarters[i];
@@ -104,12 +110,13 @@ void Collider_qtree::insert(Node* node, std::size_t candidate) {
 
 void Collider_qtree::query(const Node* node, Vec centre, real radius,
                            std::vector<std::size_t>& out) const {
-  if (node->stored_below == 0 || !meets(node->rect, centre, radius))
-    return;
   out.insert(out.end(), node->entities.begin(), node->entities.end());
-  if (node->split)
-    for (const Node* child : node->children)
-      query(child, centre, radius, out);
+  if (!node->split)
+    return;
+  const std::array<Rect, 4> quarters = quarters_of(node->rect);
+  for (int i = 0; i < 4; ++i)
+    if (node->stored_in_child[i] != 0 && meets(quarters[i], centre, radius))
+      query(node->children[i], centre, radius, out);
 }
 
 Collider_qtree::Pair Collider_qtree::ordered(std::size_t a, std::size_t b) const {
@@ -119,7 +126,10 @@ Collider_qtree::Pair Collider_qtree::ordered(std::size_t a, std::size_t b) const
 void Collider_qtree::gather_near(std::size_t candidate, std::vector<std::size_t>& found,
                                  Pair_set& into) const {
   found.clear();
-  query(_root, stored_point(candidate), 2 * _candidates[candidate].radius, found);
+  const Vec centre = stored_point(candidate);
+  const real radius = 2 * _candidates[candidate].radius;
+  if (meets(_root->rect, centre, radius))
+    query(_root, centre, radius, found);
   cr<Collision_candidate> self = _candidates[candidate];
   for (std::size_t other : found)
     if (can_collide(self, _candidates[other]))

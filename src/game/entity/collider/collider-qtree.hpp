@@ -19,8 +19,10 @@ public:
 
   struct Node {
     std::vector<std::size_t> entities; // candidate indices stored here this tick
-    std::size_t stored_below = 0;      // in this node and its descendants, this tick
     Node* children[4]{};               // top-left, top-right, bottom-left, bottom-right
+    // How many each child and its descendants store this tick: queries skip the empty ones
+    // without reading them.
+    std::size_t stored_in_child[4]{};
     bool split = false;                // splits last for the collider's life
     Rect rect;
     std::uint64_t depth = 0;
@@ -61,6 +63,7 @@ private:
 
   Vec stored_point(std::size_t candidate) const;
   void insert(Node* node, std::size_t candidate);
+  // Appends what the node and the children the circle meets store; the node itself is met.
   void query(const Node* node, Vec centre, real radius, std::vector<std::size_t>& out) const;
   Pair ordered(std::size_t a, std::size_t b) const;
   void gather_near(std::size_t candidate, std::vector<std::size_t>& found, Pair_set& into) const;
