@@ -7,6 +7,13 @@ Str str_tolower(Str text) {
   return text;
 }
 
+Str str_toupper(Str text) {
+  for (char& c : text)
+    if (c >= 'a' && c <= 'z')
+      c -= 'a' - 'A';
+  return text;
+}
+
 void delete_all(Str& text, cr<Str> pattern) {
   if (pattern.empty())
     return;

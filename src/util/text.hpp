@@ -7,6 +7,8 @@
 
 // Lower-cases ASCII letters; every other byte stays.
 Str str_tolower(Str text);
+// Upper-cases ASCII letters; every other byte stays.
+Str str_toupper(Str text);
 
 // Removes every occurrence of the pattern, also those that a removal brings together.
 void delete_all(Str& text, cr<Str> pattern);

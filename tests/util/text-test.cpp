@@ -85,7 +85,10 @@ TEST(Text, delete_all_removes_what_a_removal_joins) {
   }
 }
 
-TEST(Text, lower_cases_only_ascii) { EXPECT_EQ(str_tolower("AZ@[Я"), "az@[Я"); }
+TEST(Text, changes_the_case_of_ascii_only) {
+  EXPECT_EQ(str_tolower("AZ@[Я"), "az@[Я");
+  EXPECT_EQ(str_toupper("az`{я\xff"), "AZ`{я\xff");
+}
 
 TEST(Text, splits_at_a_separator_dropping_empty_pieces) {
   EXPECT_EQ(split_nonempty(Str("  a b\t  cd "), ' '), (Strs{"a", "b\t", "cd"}));
