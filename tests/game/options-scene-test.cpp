@@ -106,11 +106,9 @@ TEST_F(Options_test, the_scene_lists_the_file_and_every_entry_opens_its_scene) {
   EXPECT_THAT(texts_of(scene->menu()),
               ElementsAre(U"Graphics", U"Game", U"Controls", U"HUD", U"Menu background", U"About",
                           U"Язык • Language • 言語 • 언어", U"Back"));
-  const Str opened[]{"graphic", "game options", "input", "", "BGP select", "Scene_version_info",
-                     "locale select"};
+  const Str opened[]{"graphic",    "game options",       "input",        "HUD select",
+                     "BGP select", "Scene_version_info", "locale select"};
   for (std::size_t i = 0; i < std::size(opened); ++i) {
-    if (opened[i].empty())
-      continue;
     go_to(scene->menu(), texts_of(scene->menu())[i]);
     press(keycode::enable);
     EXPECT_THAT(stack(), ElementsAre("below", "options", opened[i]));

@@ -5,6 +5,7 @@
 #include "game/scene/scene-bgp-select.hpp"
 #include "game/scene/scene-game-options.hpp"
 #include "game/scene/scene-graphic.hpp"
+#include "game/scene/scene-hud-select.hpp"
 #include "game/scene/scene-input.hpp"
 #include "game/scene/scene-makers.hpp"
 #include "game/scene/scene-version-info.hpp"
@@ -24,6 +25,7 @@ void open() {
 Menu_actions options_actions() {
   return {
       {"graphic_opts", open<Scene_graphic>},
+      {"hud_opts", open<Scene_hud_select>},
       {"input_opts", open<Scene_input>},
       {"game_opts", open<Scene_game_options>},
       {"bgp_select", open<Scene_bgp_select>},
