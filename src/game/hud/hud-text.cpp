@@ -15,14 +15,17 @@ namespace {
 void blend_checkered(Image& dst, cr<Image> src, Vec pos, cr<Color_table> table) {
   pos = vec_floor(pos);
   const Rect bound = insert_bound(dst.w, dst.h, pos, src.w, src.h);
+  if (bound.w == 0 || bound.h == 0)
+    return;
   const int left = static_cast<int>(bound.x), top = static_cast<int>(bound.y);
   const int to_x = static_cast<int>(pos.x), to_y = static_cast<int>(pos.y);
   for (int r = top; r < top + static_cast<int>(bound.h); ++r) {
     const Pal8* in = src.row(r);
-    Pal8* out = dst.row(to_y + r) + to_x;
+    Pal8* out = dst.row(to_y + r);
     for (int c = left; c < left + static_cast<int>(bound.w); ++c) {
       const bool source_square = (static_cast<std::uint32_t>(c + r) + graphic::frame_count) % 2 == 0;
-      out[c] = pair_lookup(table, source_square ? in[c] : out[c], out[c]);
+      Pal8& d = out[to_x + c];
+      d = pair_lookup(table, source_square ? in[c] : d, d);
     }
   }
 }
