@@ -44,17 +44,31 @@ public:
       entry = static_cast<std::uint8_t>(below(256));
   }
 
-  // A position that puts a w × h picture anywhere from just outside the left or top edge of a
-  // dst_w × dst_h picture to just outside its right or bottom edge, with a fraction.
+  // A position for a w × h picture on a dst_w × dst_h one. The first nine of every run straddle
+  // each edge and corner (and the middle); the rest lie anywhere from just outside the left or top
+  // edge to just outside the right or bottom edge, with a fraction.
   Vec position(int w, int h, int dst_w, int dst_h) {
-    const auto coordinate = [&](int side, int dst_side) {
-      return static_cast<real>(between(-side - 2, dst_side + 2)) + static_cast<real>(below(4)) / 4;
+    const auto coordinate = [&](int side, int dst_side, int place) {
+      const real fraction = static_cast<real>(below(4)) / 4;
+      switch (place) {
+        case 0: return static_cast<real>(-side / 2) - fraction;
+        case 1: return static_cast<real>(dst_side - side / 2) + fraction;
+        case 2: return static_cast<real>(dst_side / 2) + fraction;
+        default: return static_cast<real>(between(-side - 2, dst_side + 2)) + fraction;
+      }
     };
-    return {coordinate(w, dst_w), coordinate(h, dst_h)};
+    const int place = placed++;
+    if (place < 9)
+      return {coordinate(w, dst_w, place % 3), coordinate(h, dst_h, place / 3)};
+    return {coordinate(w, dst_w, 3), coordinate(h, dst_h, 3)};
   }
+
+  // Starts the edge placements again.
+  void new_run() { placed = 0; }
 
 private:
   std::mt19937 engine{20'250'101};
+  int placed = 0;
 };
 
 // Where two pictures first differ; empty when they are the same.
@@ -154,6 +168,7 @@ TEST_F(Reference_loops, inserts_blend_every_visible_pixel_like_the_plain_loop) {
       const auto pixel_blend = [blend, optional](Pal8 in, Pal8 bg) {
         return blend(in, bg, optional);
       };
+      random.new_run();
       for (int trial = 0; trial < 12; ++trial) {
         const int w = random.between(1, 90), h = random.between(1, 40);
         const Sprite src = random.sprite(w, h);
@@ -191,6 +206,7 @@ TEST_F(Reference_loops, fixed_inserts_blend_like_the_plain_loop) {
       {"insert_diff", insert_diff, blend_diff},
   };
   for (const bool avx2 : avx2_settings()) {
+    random.new_run();
     graphic::avx2_loops = avx2;
     for (int trial = 0; trial < 40; ++trial) {
       const int w = random.between(1, 90), h = random.between(1, 40);
