@@ -40,4 +40,10 @@ int str_to_int(cr<Str> text) { return parse<int>(text); }
 
 std::uint32_t str_to_uint(cr<Str> text) { return parse<std::uint32_t>(text); }
 
+std::uint16_t str_to_uint16(cr<Str> text) { return parse<std::uint16_t>(text); }
+
+std::int64_t str_to_int64(cr<Str> text) { return parse<std::int64_t>(text); }
+
 double str_to_real(cr<Str> text) { return parse<double>(text); }
+
+float str_to_float(cr<Str> text) { return parse<float>(text); }

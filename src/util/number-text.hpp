@@ -17,4 +17,7 @@ Str real_to_str(double value);
 // no number gives 0, one out of range gives the nearest limit.
 int str_to_int(cr<Str> text);
 std::uint32_t str_to_uint(cr<Str> text);
+std::uint16_t str_to_uint16(cr<Str> text);
+std::int64_t str_to_int64(cr<Str> text);
 double str_to_real(cr<Str> text);
+float str_to_float(cr<Str> text);

@@ -75,6 +75,15 @@ TEST(Number_text, parses_the_leading_number_and_saturates) {
   EXPECT_EQ(str_to_uint("-1"), 4294967295u);
   EXPECT_EQ(str_to_real("0.021x"), 0.021);
   EXPECT_EQ(str_to_real("-1e999"), std::numeric_limits<double>::lowest());
+  EXPECT_EQ(str_to_uint16("65535"), 65535u);
+  EXPECT_EQ(str_to_uint16("70000"), 65535u);
+  EXPECT_EQ(str_to_uint16("7u"), 7u);
+  EXPECT_EQ(str_to_int64("-5"), -5);
+  EXPECT_EQ(str_to_int64("9223372036854775807"), std::numeric_limits<std::int64_t>::max());
+  EXPECT_EQ(str_to_int64("-99999999999999999999"), std::numeric_limits<std::int64_t>::min());
+  EXPECT_EQ(str_to_float("2.5e"), 2.5f);
+  EXPECT_EQ(str_to_float("1e39"), std::numeric_limits<float>::max());
+  EXPECT_EQ(str_to_float("r"), 0.0f);
 }
 
 TEST(Text, delete_all_removes_what_a_removal_joins) {

@@ -68,6 +68,10 @@ struct Entity_mgr::Impl {
   void clear() {
     ryx::log_debug() << "Entity_mgr.clear";
     collider.reset();
+    clear_entities();
+  }
+
+  void clear_entities() {
     player = nullptr;
     entities.clear();
     new_entities.clear();
@@ -223,6 +227,8 @@ void Entity_mgr::draw(Image& canvas) const {
 }
 
 void Entity_mgr::clear() { _impl->clear(); }
+
+void Entity_mgr::clear_entities() { _impl->clear_entities(); }
 
 const std::vector<Entity*>& Entity_mgr::entities() const { return _impl->entities; }
 

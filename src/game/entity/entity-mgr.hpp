@@ -53,6 +53,8 @@ public:
   // tick) without destroying anything, and resets the uid counter. The memory comes back when a
   // tick finds the list empty, or with the manager.
   void clear();
+  // The same but for the collider, which stays, and without a log line.
+  void clear_entities();
 
   const std::vector<Entity*>& entities() const;
   Mem_pool& entity_pool();

@@ -1,23 +1,27 @@
 // The commands that tune the running engine: frame-rate limit, rendering, tick rate,
-// configuration, random seed, task list, debug views, the fast exit and clear.
+// configuration, random seed, task list, turning and speeding up one entity, debug views, the
+// collision resolver, the fast exit and clear.
 #include <fmt/core.h>
 #include <cstdlib>
+#include <unordered_map>
 
 #include "engine/frame-rate.hpp"
 #include "engine/task/task-mgr.hpp"
 #include "engine/timing.hpp"
+#include "game/entity/collider/collider.hpp"
+#include "game/util/cmd/cmd-entity.hpp"
 #include "game/util/cmd/cmd-maker.hpp"
 #include "game/util/config.hpp"
 #include "game/util/debug-switches.hpp"
+#include "util/math/angle.hpp"
 #include "util/math/random.hpp"
 #include "util/number-text.hpp"
+#include "util/text.hpp"
 
 namespace {
 
 // Above this, one loop pass would owe too many updates to catch up.
 constexpr int max_tickrate = 1000;
-
-Str on_off(bool on) { return on ? "включён" : "выключен"; }
 
 void fps(Cmd_maker&, Cmd& cmd, cr<Strs> args) {
   if (args.size() < 2) {
@@ -71,6 +75,60 @@ void clear_tasks(Cmd_maker&, Cmd& cmd, cr<Strs>) {
   cmd.print("все задачи удалены");
 }
 
+// A plain number, without the "u" of the entity commands.
+Entity& entity_by_uid(const Entity_mgr& manager, cr<Str> word) {
+  const std::uint16_t uid = str_to_uint16(word);
+  Entity* found = manager.find_entity(uid);
+  if (!found)
+    throw ryx::Error(fmt::format("не удалось найти объект с UID = {}", uid));
+  return *found;
+}
+
+void direct(Cmd_maker&, Cmd& cmd, cr<Strs> args) {
+  if (args.size() < 3)
+    throw ryx::Error("в команде direct мало аргументов");
+  const Entity_mgr& manager = console_entity_mgr();
+  Entity& turned = entity_by_uid(manager, args[1]);
+  const Entity& target = entity_by_uid(manager, args[2]);
+  turned.phys.deg = ring_deg(vec_to_deg(target.phys.pos - turned.phys.pos));
+  cmd.print("объект " + in_quotes(turned.name) + " направлен на объект " + in_quotes(target.name));
+}
+
+// The word counts pixels per 1/60 s; a negative speed turns the entity round.
+void speed(Cmd_maker&, Cmd& cmd, cr<Strs> args) {
+  if (args.size() < 3)
+    throw ryx::Error("в команде speed мало аргументов");
+  Entity& entity = entity_by_uid(console_entity_mgr(), args[1]);
+  const real speed = 60 * str_to_float(args[2]);
+  entity.phys.set_speed(speed);
+  cmd.print("объекту " + in_quotes(entity.name) + " назначена скорость " + to_str_fixed(speed, 2));
+}
+
+using Collider_factory = std::function<Shared<Collider>()>;
+
+const std::unordered_map<Str, Collider_factory> g_colliders = [] {
+  std::unordered_map<Str, Collider_factory> table;
+  for (cr<Collider_maker> maker : collider_makers)
+    table.emplace(maker.name, maker.make);
+  return table;
+}();
+
+// An unknown name fails as the map's lookup does.
+void collider(Cmd_maker&, Cmd& cmd, cr<Strs> args) {
+  if (args.size() < 2)
+    throw ryx::Error("need more parameters for collider command");
+  Entity_mgr& manager = console_entity_mgr();
+  manager.set_collider(g_colliders.at(args[1])());
+  cmd.print("selected " + in_quotes(args[1]) + " collision resolver");
+}
+
+Strs collider_matches(Cmd_maker&, Cmd&, cr<Strs> words) {
+  Strs names;
+  for (const auto& entry : g_colliders)
+    names.push_back(entry.first);
+  return complete_argument(words, names);
+}
+
 // Only the word "0" switches a view off.
 bool view_switch(cr<Strs> args) {
   if (args.size() < 2)
@@ -93,8 +151,9 @@ void abort_now(Cmd_maker&, Cmd&, cr<Strs>) { std::abort(); }
 void clear(Cmd_maker&, Cmd& cmd, cr<Strs> args) { cmd.find_command("cls")->exec(args); }
 
 void add_core_commands(Cmd& cmd) {
-  const auto add = [&cmd](Cstr name, Cstr description, Cmd_exec_fn exec) {
-    cmd.commands.push_back(make_cmd(cmd, name, description, exec));
+  const auto add = [&cmd](Cstr name, Cstr description, Cmd_exec_fn exec,
+                          Cmd_maker::Matches matches = {}) {
+    cmd.commands.push_back(make_cmd(cmd, name, description, exec, std::move(matches)));
   };
   add("fps", "fps <limit> - set fps limit. If limit = 0, disable limit. If no args - print fps",
       fps);
@@ -103,8 +162,11 @@ void add_core_commands(Cmd& cmd) {
   add("config_reload", "перезагружает config.json", config_reload);
   add("seed", "seed <num> - set random seed", seed);
   add("clear_tasks", "убирает все задачи", clear_tasks);
+  add("direct", "direct <uid> <uid> - поворачивает один объект в сторону другого", direct);
+  add("speed", "speed <uid> <speed> - поворачивает меняет скорость объекту", speed);
   add("hitboxes", "hitboxes <1/0> - вкл/выкл режим отображения хитбоксов", hitboxes);
   add("grids", "grids <1/0> - вкл/выкл режим отображения сеток", grids);
+  add("collider", "collider <name> set collision resolver", collider, collider_matches);
   add("abort", "fast exit (unsafe)", abort_now);
   add("clear", "alias for cls", clear);
 }

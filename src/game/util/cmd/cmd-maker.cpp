@@ -19,3 +19,16 @@ Unique<Cmd_maker> make_cmd(Cmd& cmd, Cstr name, Cstr description, Cmd_exec_fn ex
                                      exec ? Cmd_maker::Exec(exec) : Cmd_maker::Exec(),
                                      std::move(matches));
 }
+
+Str on_off(bool on) { return on ? "включён" : "выключен"; }
+
+Strs complete_argument(cr<Strs> words, cr<Strs> candidates) {
+  if (words.empty() || words.size() > 2)
+    return {};
+  const Str prefix = words.size() == 2 ? words[1] : Str();
+  Strs lines;
+  for (cr<Str> candidate : candidates)
+    if (candidate.starts_with(prefix))
+      lines.push_back(words[0] + ' ' + candidate);
+  return lines;
+}

@@ -33,3 +33,10 @@ using Cmd_exec_fn = void (*)(Cmd_maker& self, Cmd& cmd, cr<Strs> args);
 // A null function gives a command that does nothing.
 Unique<Cmd_maker> make_cmd(Cmd& cmd, Cstr name, Cstr description, Cmd_exec_fn exec,
                            Cmd_maker::Matches matches = {});
+
+// How a confirmation names a switch's state: "включён" or "выключен".
+Str on_off(bool on);
+
+// Completion of a command's one argument: "<word 0> <candidate>" for every candidate that begins
+// with word 1, every candidate while there is no word 1, nothing once a further word is typed.
+Strs complete_argument(cr<Strs> words, cr<Strs> candidates);

@@ -4,6 +4,8 @@
 
 #include "engine/paths.hpp"
 #include "engine/task/task-mgr.hpp"
+#include "engine/timing.hpp"
+#include "game/entity/entity-mgr.hpp"
 #include "util/file/path.hpp"
 #include "util/text.hpp"
 
@@ -78,8 +80,12 @@ public:
       return;
     }
     _cmd.print_escaping("запуск скрипта " + in_quotes(_path), false);
-    for (Str line; read_line(file, line);)
+    // The entities a line makes or changes are in place for the next.
+    for (Str line; read_line(file, line);) {
       _cmd.exec(line);
+      if (ryx::entity_mgr)
+        ryx::entity_mgr->update(ryx::target_tick_time);
+    }
     file.close();
     _cmd.print_escaping("завершение скрипта " + in_quotes(_path), false);
     _path.clear();

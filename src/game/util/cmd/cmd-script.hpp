@@ -1,5 +1,5 @@
 // Script files: text files of console lines, run one line per update step (script) or all in one
-// step (script_instant) by a task of the global task list.
+// step with an entity manager tick after each line (script_instant), by a task of the task list.
 #pragma once
 
 #include "game/util/cmd/cmd.hpp"

@@ -2,6 +2,7 @@
 
 #include "engine/task/task-mgr.hpp"
 #include "engine/timing.hpp"
+#include "game/util/cmd/cmd-entity.hpp"
 #include "game/util/cmd/cmd-maker.hpp"
 #include "util/file/path.hpp"
 #include "util/number-text.hpp"
@@ -41,9 +42,14 @@ Task_state_saver::Task_state_saver(cr<Str> file_name, Seconds total, Seconds sav
       {"'Real Dt. Ms.'", [] { return milliseconds(ryx::real_dt); }},
       {"'FPS'", [] { return to_str_fixed(graphic::cur_fps, 2); }},
       {"'tickrate'", [] { return to_str_fixed(ryx::cur_ups, 2); }},
-      // Nothing to count until the entity manager holds a list of its entities.
-      {"'Lives'", [] { return Str("0"); }},
-      {"'Entities capacity'", [] { return Str("0"); }},
+      // 0 while there is no entity manager.
+      {"'Lives'",
+       [] {
+         return std::to_string(
+             ryx::entity_mgr ? count_entities_with(*ryx::entity_mgr, Entity_flag::live) : 0);
+       }},
+      {"'Entities capacity'",
+       [] { return std::to_string(ryx::entity_mgr ? ryx::entity_mgr->entities().capacity() : 0); }},
   };
 }
 
