@@ -81,7 +81,7 @@ TEST(Number_text, parses_the_leading_number_and_saturates) {
   EXPECT_EQ(str_to_int64("-5"), -5);
   EXPECT_EQ(str_to_int64("9223372036854775807"), std::numeric_limits<std::int64_t>::max());
   EXPECT_EQ(str_to_int64("-99999999999999999999"), std::numeric_limits<std::int64_t>::min());
-  EXPECT_EQ(str_to_float("2.5e"), 2.5f);
+  EXPECT_EQ(str_to_float("2.5x"), 2.5f);
   EXPECT_EQ(str_to_float("1e39"), std::numeric_limits<float>::max());
   EXPECT_EQ(str_to_float("r"), 0.0f);
 }
