@@ -511,6 +511,43 @@ TEST_F(Cmd_entity, the_statistics_count_the_live_entities_and_the_list_capacity)
   EXPECT_THAT(rows[2], EndsWith("|0|0|"));
 }
 
+// The game's own entity types, from the built archive.
+class Cmd_entity_game_types : public Console_test {
+protected:
+  Entity_test_guard guard;
+  Game_dir dir;
+
+  Cmd_entity_game_types() {
+    dir.open_built_assets();
+    reset_anim_mgr();
+    ryx::entity_mgr = std::make_unique<Entity_mgr>();
+    ryx::entity_mgr->register_types();
+    ryx::collider_autoopt = false;
+    ryx::last_spawned_uid = 0;
+  }
+  ~Cmd_entity_game_types() override {
+    ryx::entity_mgr.reset();
+    ryx::anim_mgr.reset();
+    ryx::collider_autoopt = true;
+    ryx::last_spawned_uid = 0;
+  }
+};
+
+TEST_F(Cmd_entity_game_types, an_enemy_is_spawned_and_found_by_its_name) {
+  EXPECT_THAT(
+      cmd.command_matches("spawn enemy.cos"),
+      ElementsAre("spawn enemy.cosmic", "spawn enemy.cosmic.hunter", "spawn enemy.cosmic.waiter"));
+  EXPECT_THAT(run("spawn enemy.cosmic 200 150"),
+              ElementsAre("entity \"enemy.cosmic\" spawned at {200.00, 150.00} uid: 1"));
+  ryx::entity_mgr->update(ryx::target_tick_time);
+  const Strs flags = run("flags u");
+  ASSERT_GE(flags.size(), 3u);
+  EXPECT_EQ(flags[1], "* live");
+  EXPECT_EQ(flags[2], "* collidable");
+  EXPECT_THAT(run("hp u"), ElementsAre("у объекта \"enemy.cosmic\" HP = 150"));
+  EXPECT_THAT(run("kill u"), ElementsAre("killed entity \"enemy.cosmic\" uid: 1"));
+}
+
 TEST(Entity_flag_table, each_entry_reads_and_writes_its_own_bit_alone) {
   const std::pair<Cstr, int> expected[]{
       {"live", 0},
