@@ -92,6 +92,27 @@ TEST_F(Scene_mgr_test, a_scene_leaves_once_per_update_and_finishes_it) {
   EXPECT_THAT(mgr.scenes().size(), 2u);
 }
 
+TEST_F(Scene_mgr_test, a_leave_of_several_pops_is_one_request) {
+  add("bottom");
+  add("a");
+  add("b");
+  Spy& top = add("c");
+  tick();
+  top.on_update = [&] {
+    EXPECT_TRUE(mgr.leave());   // Escape
+    EXPECT_FALSE(mgr.leave(3)); // and an item leaving three scenes in the same tick
+  };
+  tick();
+  EXPECT_THAT(tick(), ElementsAre("~c", "update b"));
+
+  add("c2").on_update = [&] {
+    mgr.leave(2);
+    mgr.leave();
+  };
+  tick();
+  EXPECT_THAT(tick(), ElementsAre("~c2", "~b", "update a"));
+}
+
 TEST_F(Scene_mgr_test, each_update_takes_a_new_leave_and_back_stays_uncapped) {
   add("bottom");
   add("a").on_update = [&] { mgr.leave(); };

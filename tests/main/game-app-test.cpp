@@ -11,6 +11,7 @@
 #include "game/util/game-settings.hpp"
 #include "game/util/replay.hpp"
 #include "game/util/scene-mgr.hpp"
+#include "game/util/warning-text.hpp"
 #include "main/game-run.hpp"
 #include "port/host/host.hpp"
 #include "support/log-capture.hpp"
@@ -76,6 +77,16 @@ TEST_F(Game_run_test, a_second_instance_gets_its_box_above_the_sound_box) {
   EXPECT_THAT(scene_names(), ElementsAre("boot", "msgbox enter", "msgbox enter"));
   EXPECT_EQ(log.count("multiwindow start"), 1);
   EXPECT_FALSE(ryx::second_instance);
+}
+
+TEST_F(Game_run_test, a_pending_warning_gets_its_box_and_is_cleared) {
+  start();
+  run_ticks(3, [](int tick) {
+    if (tick == 2)
+      ryx::warning_text = U"ошибка при сохранении реплея: disk full\n";
+  });
+  EXPECT_THAT(scene_names(), ElementsAre("boot", "msgbox enter", "msgbox enter"));
+  EXPECT_TRUE(ryx::warning_text.empty());
 }
 
 TEST_F(Game_run_test, escape_closes_the_box_at_the_next_tick) {

@@ -16,9 +16,11 @@ void Scene_mgr::back(uint count) {
   _pending.insert(_pending.end(), count, [this] { pop(); });
 }
 
-void Scene_mgr::leave() {
-  if (!std::exchange(_leave_queued, true))
-    back();
+bool Scene_mgr::leave(uint count) {
+  if (std::exchange(_leave_queued, true))
+    return false;
+  back(count);
+  return true;
 }
 
 void Scene_mgr::update(Delta_time dt) {

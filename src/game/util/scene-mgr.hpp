@@ -17,9 +17,10 @@ public:
 
   void add(cr<Shared<Scene>> scene);
   void back(uint count = 1);
-  // How a scene closes itself: one pop like back(), but only the first request until the next
-  // update is taken, so Escape and a leaving item in one tick never close the scene below too.
-  void leave();
+  // How a scene closes itself: `count` pops like back(count), but only the first request until
+  // the next update is taken, so Escape and a leaving item in one tick never close the scene
+  // below too. True when this request was taken.
+  bool leave(uint count = 1);
 
   // Makes the queued changes and updates the top scene; with none left it ends the game.
   void update(Delta_time dt);

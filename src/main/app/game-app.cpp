@@ -1,6 +1,7 @@
 #include "main/app/game-app.hpp"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/frame-rate.hpp"
 #include "engine/graphic/canvas.hpp"
@@ -23,6 +24,7 @@
 #include "game/util/message.hpp"
 #include "game/util/replay.hpp"
 #include "game/util/scene-mgr.hpp"
+#include "game/util/warning-text.hpp"
 #include "main/app/perf-overlay.hpp"
 #include "main/app/start-up.hpp"
 #include "port/host/host.hpp"
@@ -127,6 +129,9 @@ void Game_app::check_errors() {
     ryx::second_instance = false;
     open_msgbox("common.multiapp_warning", "common.warning");
   }
+  if (!ryx::warning_text.empty()) // stays until a key closes it
+    ryx::scene_mgr.add(std::make_shared<Scene_msgbox_enter>(
+        std::exchange(ryx::warning_text, {}), get_locale_str("common.warning"), nullptr, 0.0));
 }
 
 void Game_app::draw_game() {
