@@ -1,6 +1,4 @@
 // The HUD choice: its switches, the setting and the HUD object they change, and the picture.
-#include <typeinfo>
-
 #include "engine/graphic/font/font-list.hpp"
 #include "engine/graphic/image/blend.hpp"
 #include "engine/graphic/sprite/sprite-store.hpp"
@@ -49,15 +47,14 @@ TEST_F(Hud_select_test, any_key_on_a_switch_chooses_it_and_remakes_the_hud) {
     const Hud* before = ryx::hud.get();
     press(key);
     EXPECT_EQ(ryx::hud_name, "roman i");
-    ASSERT_TRUE(ryx::hud);
-    EXPECT_EQ(typeid(*ryx::hud), typeid(Hud_roman));
+    EXPECT_TRUE(dynamic_cast<Hud_roman*>(ryx::hud.get()));
     EXPECT_NE(ryx::hud.get(), before) << "a new HUD object";
     EXPECT_EQ(current_text(scene->menu()), U"ROMAN I : on");
   }
   go_to(scene->menu(), U"Default");
   press(keycode::enable);
   EXPECT_EQ(ryx::hud_name, "asci");
-  EXPECT_EQ(typeid(*ryx::hud), typeid(Hud_asci));
+  EXPECT_TRUE(dynamic_cast<Hud_asci*>(ryx::hud.get()));
   EXPECT_EQ(texts_of(scene->menu())[0], U"ASCI : on");
 }
 

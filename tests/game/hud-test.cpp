@@ -71,6 +71,8 @@ struct Hud_test : testing::Test {
   }
 };
 
+const std::type_info& kind_of(cr<Hud> hud) { return typeid(hud); }
+
 Str hashes(int count) { return Str(count, '#'); }
 Str ones(int count) { return Str(count, 'F'); }
 
@@ -95,7 +97,7 @@ TEST_F(Hud_test, the_registry_and_make_hud) {
   for (const Case& c : cases) {
     const Log_capture log;
     const Unique<Hud> hud = make_hud(c.name);
-    EXPECT_EQ(typeid(*hud), c.kind) << c.name;
+    EXPECT_EQ(kind_of(*hud), c.kind) << c.name;
     EXPECT_EQ(log.count("не удалось создать интерфейс с именем \"" + c.name + default_warning_end),
               c.warns ? 1 : 0)
         << c.name;
@@ -108,7 +110,7 @@ TEST_F(Hud_test, the_registry_and_make_hud) {
   g_huds["EMPTY"] = [] { return Unique<Hud>(); };
   for (const Str name : {"broken", "empty"}) {
     const Log_capture log;
-    EXPECT_EQ(typeid(*make_hud(name)), typeid(Hud_asci));
+    EXPECT_EQ(kind_of(*make_hud(name)), typeid(Hud_asci));
     EXPECT_EQ(log.count("с именем \"" + name + default_warning_end), 1);
   }
   g_huds = saved;
