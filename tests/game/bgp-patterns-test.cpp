@@ -36,6 +36,16 @@ const std::map<Str, Strs> names_by_topic{
     {"grids, glyphs and columns",
      {"bgp_fading_grid", "bgp_fading_grid_dithered", "bgp_fading_grid_red",
       "bgp_fading_grid_red_small", "bgp_pixel_font", "bgp_nano_columns"}},
+    {"3D scenes",
+     {"bgp_3d_atomar_cube", "bgp_3d_flat_stars", "bgp_3d_terrain", "bgp_3d_terrain_ps1",
+      "bgp_3d_waves", "bgp_3d_rain_waves", "bgp_3d_sky", "bgp_zoom_dst"}},
+    {"tiles, copies and noise",
+     {"bgp_tiles_1", "bgp_tiles_2", "bgp_tiles_3", "bgp_tiles_4", "bgp_tile_corruption",
+      "bgp_copy_1", "bgp_copy_2", "bgp_copy_3", "bgp_copy_4", "bgp_pinterest_1", "bgp_noise"}},
+    {"circles and waves",
+     {"bgp_circles", "bgp_circles_2", "bgp_circles_moire", "bgp_circles_moire_2",
+      "bgp_red_circles_1", "bgp_red_circles_2", "bgp_glsl_spheres", "bgp_rain_waves",
+      "bgp_line_waves"}},
 };
 
 // Without the names that the registry's own tests add.

@@ -59,6 +59,16 @@ void fill_pixels(Image& dst, auto pixel) {
       dst(x, y) = pixel(x, y);
 }
 
+// Every row y of dst through fill_row(y, row pointer): the rows split statically over the
+// threads (the calling thread alone on small images). For passes whose inner loop vectorises.
+void fill_rows(Image& dst, auto fill_row) {
+  const int h = dst.h;
+#pragma omp parallel for schedule(static) if (dst.size > graphic::small_image_pixels) \
+    num_threads(graphic::pass_threads())
+  for (int y = 0; y < h; ++y)
+    fill_row(y, dst.row(y));
+}
+
 } // namespace bgp
 
 // The other shared pieces live where the rest of the program finds them:
