@@ -8,7 +8,8 @@ namespace {
 // A random grey or red (rndr_fast for the brightness, the parity of patterns_minstd for the ramp).
 int random_colour() {
   const real c = rndr_fast();
-  return patterns_minstd() % 2 == 0 ? grey(c) : red(c);
+  const int ramps[]{grey(c), red(c)}; // picked by index: the parity is a coin toss
+  return ramps[patterns_minstd() % 2];
 }
 
 // Bands 3 rows high: a black row, then two rows of 12 blocks 43 pixels wide, each block a black

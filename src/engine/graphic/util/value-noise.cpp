@@ -48,14 +48,20 @@ struct Lattice_cell {
   bool known = false;
   real top_left = 0, top_right = 0, bottom_left = 0, bottom_right = 0;
 
+  // Stepping one cell to the right keeps the right corners as the new left ones.
   void enter(std::uint32_t a, std::uint32_t b, real amp) {
     if (known && a == column_line)
       return;
+    if (known && a == column_line + x_prime) {
+      top_left = top_right;
+      bottom_left = bottom_right;
+    } else {
+      top_left = lattice_value(a ^ b, amp);
+      bottom_left = lattice_value(a ^ (b + y_prime), amp);
+    }
     known = true;
     column_line = a;
-    top_left = lattice_value(a ^ b, amp);
     top_right = lattice_value((a + x_prime) ^ b, amp);
-    bottom_left = lattice_value(a ^ (b + y_prime), amp);
     bottom_right = lattice_value((a + x_prime) ^ (b + y_prime), amp);
   }
 
