@@ -164,7 +164,10 @@ const Named_blend blends[]{
 TEST_F(Reference_loops, inserts_blend_every_visible_pixel_like_the_plain_loop) {
   for (const bool avx2 : avx2_settings()) {
     graphic::avx2_loops = avx2;
-    for (const auto& [name, blend, optional] : blends) {
+    for (const Named_blend& named : blends) {
+      const Cstr name = named.name;
+      const blend_pf blend = named.blend;
+      const int optional = named.optional;
       const auto pixel_blend = [blend, optional](Pal8 in, Pal8 bg) {
         return blend(in, bg, optional);
       };
@@ -192,16 +195,22 @@ TEST_F(Reference_loops, inserts_blend_every_visible_pixel_like_the_plain_loop) {
   }
 }
 
+// A fixed insert and the blend it stands for.
+template <class Source>
+struct Fixed {
+  Cstr name;
+  void (*insert)(Image&, cr<Source>, Vec);
+  blend_pf blend;
+};
+
 TEST_F(Reference_loops, fixed_inserts_blend_like_the_plain_loop) {
-  using Image_insert = void (*)(Image&, cr<Image>, Vec);
-  using Sprite_insert = void (*)(Image&, cr<Sprite>, Vec);
-  const std::tuple<Cstr, Image_insert, blend_pf> image_inserts[]{
+  const Fixed<Image> image_inserts[]{
       {"insert_fast", insert_fast, blend_past},
       {"insert_transparent", insert_transparent, blend_no_black},
       {"insert_max", insert_max, blend_max},
       {"insert_min", insert_min, blend_min},
   };
-  const std::tuple<Cstr, Sprite_insert, blend_pf> sprite_inserts[]{
+  const Fixed<Sprite> sprite_inserts[]{
       {"insert_fast", insert_fast, blend_past},
       {"insert_diff", insert_diff, blend_diff},
   };
@@ -213,19 +222,21 @@ TEST_F(Reference_loops, fixed_inserts_blend_like_the_plain_loop) {
       const Sprite src = random.sprite(w, h);
       const Image bg = random.picture(random.between(1, 70), random.between(1, 30));
       const Vec pos = random.position(w, h, bg.w, bg.h);
-      for (const auto& [name, fixed, blend] : image_inserts) {
+      for (const Fixed<Image>& fixed : image_inserts) {
         Image expected = bg, dst = bg;
         reference_insert(expected, src.image, nullptr, pos,
-                         [&](Pal8 in, Pal8 p) { return blend(in, p, 0); });
-        fixed(dst, src.image, pos);
-        EXPECT_EQ(first_difference(dst, expected), "") << name << " at " << pos.x << ", " << pos.y;
+                         [&](Pal8 in, Pal8 p) { return fixed.blend(in, p, 0); });
+        fixed.insert(dst, src.image, pos);
+        EXPECT_EQ(first_difference(dst, expected), "")
+            << fixed.name << " at " << pos.x << ", " << pos.y;
       }
-      for (const auto& [name, fixed, blend] : sprite_inserts) {
+      for (const Fixed<Sprite>& fixed : sprite_inserts) {
         Image expected = bg, dst = bg;
         reference_insert(expected, src.image, &src.mask, pos,
-                         [&](Pal8 in, Pal8 p) { return blend(in, p, 0); });
-        fixed(dst, src, pos);
-        EXPECT_EQ(first_difference(dst, expected), "") << name << " at " << pos.x << ", " << pos.y;
+                         [&](Pal8 in, Pal8 p) { return fixed.blend(in, p, 0); });
+        fixed.insert(dst, src, pos);
+        EXPECT_EQ(first_difference(dst, expected), "")
+            << fixed.name << " at " << pos.x << ", " << pos.y;
       }
     }
   }
@@ -505,12 +516,20 @@ TEST_F(Reference_loops, value_noise_sums_five_octaves_at_every_pixel) {
     const real bottom = n(a ^ (b + 142'124)) * (1 - cx) + n((a + 125'245) ^ (b + 142'124)) * cx;
     return top * (1 - cy) + bottom * cy;
   };
-  const std::tuple<Veci, Vec, real, real, real, real> cases[]{
+  struct Noise_case {
+    Veci size;
+    Vec offset;
+    real freq, freq_mul, amp, scale;
+  };
+  const Noise_case cases[]{
       {{90, 60}, {3, 5}, 4, 2, 0.6f, 1},
       {{33, 70}, {-17.25f, 2.5f}, 1.5f, 2.5f, 1.2f, 0.75f},
       {{1, 1}, {0, 0}, 3, 2, 0.5f, 2},
   };
-  for (const auto& [size, offset, freq, freq_mul, amp, scale] : cases) {
+  for (const Noise_case& c : cases) {
+    const Veci size = c.size;
+    const Vec offset = c.offset;
+    const real freq = c.freq, freq_mul = c.freq_mul, amp = c.amp, scale = c.scale;
     Image expected(size.x, size.y);
     for (int y = 0; y < size.y; ++y)
       for (int x = 0; x < size.x; ++x) {
