@@ -161,7 +161,7 @@ TEST_F(Binary_test, starts_again_with_the_thread_settings_it_lacks_and_keeps_tho
   spawn();
   ASSERT_TRUE(started()) << dir.read("stderr.txt");
   Str environment = environment_of(pid);
-  EXPECT_THAT(environment, HasSubstr("\nGOMP_SPINCOUNT=10000\n"));
+  EXPECT_THAT(environment, HasSubstr("\nGOMP_SPINCOUNT=1000\n"));
   EXPECT_THAT(environment, HasSubstr("\nLP_NUM_THREADS=4\n"));
   EXPECT_EQ(read_text(fmt::format("/proc/{}/comm", pid)), "ryx\n");
   kill(pid, SIGKILL);

@@ -4,10 +4,11 @@
 
 namespace os {
 
-// How long OpenMP's idle workers spin before they sleep (GOMP_SPINCOUNT): long enough for the
-// passes of one frame to follow each other without waking anyone, short enough that nobody spins
-// between frames. Without it they spin for milliseconds after every pass.
-inline constexpr const char* worker_spin_count = "10000";
+// How long OpenMP's idle workers spin before they sleep (GOMP_SPINCOUNT, in pause instructions of
+// some 25 ns): a few tens of microseconds, so that passes run back to back wake nobody, while a
+// frame that runs one pass does not keep every worker spinning after it. The library's default
+// spins for milliseconds after every pass.
+inline constexpr const char* worker_spin_count = "1000";
 
 // How many threads Mesa's software renderer draws with (LP_NUM_THREADS): plenty for the window
 // of a palette canvas, where one for every core costs more in waking them than they save.
