@@ -215,6 +215,9 @@ TEST_F(Manager_test, clear_forgets_everything_and_uids_start_again) {
   const std::uint16_t uid = listed_one->uid;
   EXPECT_EQ(manager().find_entity(uid), listed_one);
   Entity* pending = manager().make_entity(nullptr, "spark", {});
+  EXPECT_EQ(manager().find_entity(pending->uid), nullptr); // joins at the next tick
+  EXPECT_EQ(manager().find_entity_or_new(pending->uid), pending);
+  EXPECT_EQ(manager().find_entity_or_new(uid), listed_one);
   manager().set_collider(std::make_shared<Collider_simple>());
   Player player;
   manager().clear();

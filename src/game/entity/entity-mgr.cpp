@@ -178,11 +178,22 @@ Entity* Entity_mgr::registrate(Entity* fresh) {
   return fresh;
 }
 
-Entity* Entity_mgr::find_entity(std::uint16_t uid) const {
-  for (Entity* entity : _impl->entities)
+namespace {
+
+Entity* find_live(cr<std::vector<Entity*>> list, std::uint16_t uid) {
+  for (Entity* entity : list)
     if (entity->status.get(live) && entity->uid == uid)
       return entity;
   return nullptr;
+}
+
+} // namespace
+
+Entity* Entity_mgr::find_entity(std::uint16_t uid) const { return find_live(_impl->entities, uid); }
+
+Entity* Entity_mgr::find_entity_or_new(std::uint16_t uid) const {
+  Entity* listed = find_live(_impl->entities, uid);
+  return listed ? listed : find_live(_impl->new_entities, uid);
 }
 
 Vec Entity_mgr::target_pos() const {

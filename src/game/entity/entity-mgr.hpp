@@ -37,8 +37,10 @@ public:
   // Queues an entity made in the pool; it joins the list at the next tick.
   Entity* registrate(Entity* fresh);
 
-  // The first live entity with that uid, or null.
+  // The first live entity with that uid in the list, or null.
   Entity* find_entity(std::uint16_t uid) const;
+  // The same, else among the entities made this tick (they join at the next).
+  Entity* find_entity_or_new(std::uint16_t uid) const;
   // The player's position; without a player a random point of the canvas.
   Vec target_pos() const;
   // Queued only when both its range and power are above 0.

@@ -24,3 +24,7 @@ public:
 private:
   std::vector<Shared<Effect>> _effects;
 };
+
+namespace ryx {
+inline Shared<Effect_mgr> effect_mgr; // the game scene's, made by each game scene
+}
