@@ -1,12 +1,15 @@
-// Drawing the space level's frame with all four layers shown, the moving dither included, as
-// in the middle of the level: the starfield pasted, the large galaxy still fading in.
+// Drawing the levels' frames: the space level with all four layers shown and the moving dither,
+// as in the middle of the level (the starfield pasted, the large galaxy still fading in); the
+// tutorial's darkened pattern with a hint over its backdrop.
 #include <benchmark/benchmark.h>
 
 #include <omp.h>
 
+#include "engine/graphic/font/font-list.hpp"
 #include "engine/graphic/image/blend.hpp"
 #include "game-devkit/level-run.hpp"
 #include "game/level/space/space-state.hpp"
+#include "game/level/tutorial/tutorial-state.hpp"
 #include "support/canvas-copy.hpp"
 
 namespace {
@@ -31,5 +34,19 @@ void level_space_draw_all_layers(benchmark::State& state) {
   omp_set_num_threads(threads);
 }
 BENCHMARK(level_space_draw_all_layers)->ArgName("threads")->Arg(1)->Arg(8)->UseRealTime();
+
+void level_tutorial_draw_hint(benchmark::State& state) {
+  if (!graphic::font)
+    load_fonts();
+  Level_run run({});
+  Level_tutorial level;
+  Level_tutorial::Impl& tutorial = level.state();
+  tutorial.time = 75.3;
+  tutorial.view_offset = {3.5f, -7};
+  tutorial.text = U"Зажмите эту клавишу, чтобы лететь медленно и точно: [Shift]";
+  Image canvas = bench::test_canvas();
+  bench::measure(state, [&] { level.draw(canvas); });
+}
+BENCHMARK(level_tutorial_draw_hint)->UseRealTime();
 
 } // namespace

@@ -6,9 +6,7 @@
 
 #include "engine/graphic/canvas.hpp"
 #include "engine/graphic/image/blend.hpp"
-#include "engine/window/hooks.hpp"
-#include "entity-support.hpp"
-#include "game-devkit/level-run.hpp"
+#include "level-support.hpp"
 #include "game/entity/collider/collider-2d-tree.hpp"
 #include "game/entity/entity-mgr.hpp"
 #include "game/level/space/space-script.hpp"
@@ -19,7 +17,6 @@
 #include "game/util/effect-mgr.hpp"
 #include "game/util/game-settings.hpp"
 #include "scene-ticks.hpp"
-#include "support/game-dir.hpp"
 #include "util/math/random.hpp"
 
 namespace {
@@ -30,22 +27,8 @@ using testing::ElementsAre;
 constexpr int bg_w = 768, bg_h = 1536, galaxy2_w = 640; // the built pictures
 
 struct Space_level : testing::Test {
-  Entity_test_guard guard;
-  Game_dir dir;
-  Unique<Level_run> run;
-
-  Space_level() {
-    dir.open_built_assets();
-    ryx::get_time = [] { return 0.0; };
-    ryx::collider_autoopt = false;
-    run = std::make_unique<Level_run>(std::deque<Level_maker>{});
-  }
-  ~Space_level() override {
-    run.reset();
-    ryx::get_time = nullptr;
-    ryx::collider_autoopt = true;
-    ryx::fixed_camera = true;
-  }
+  Level_world world;
+  Unique<Level_run>& run = world.run;
 
   static Entity& player() { return *ryx::entity_mgr->player(); }
 

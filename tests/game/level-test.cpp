@@ -270,7 +270,7 @@ TEST(Game_levels, are_keyed_by_lower_case_names_in_the_consoles_order) {
   Strs keys;
   for (const auto& entry : g_game_levels)
     keys.push_back(entry.first);
-  EXPECT_THAT(keys, ElementsAre("space", "empty"));
+  EXPECT_THAT(keys, ElementsAre("space", "tutorial", "empty"));
   for (const auto& entry : g_game_levels)
     EXPECT_TRUE(entry.second);
 }

@@ -14,12 +14,14 @@
 #include "engine/graphic/canvas.hpp"
 #include "engine/graphic/font/font-list.hpp"
 #include "engine/graphic/image/image-io.hpp"
+#include "engine/input/key-mapper.hpp"
 #include "engine/locale.hpp"
 #include "engine/timing.hpp"
 #include "engine/window/hooks.hpp"
 #include "game-devkit/level-run.hpp"
 #include "game/entity/entity-mgr.hpp"
 #include "game/level/space/space-state.hpp"
+#include "game/level/tutorial/tutorial-state.hpp"
 #include "game/util/cmd/cmd-level.hpp"
 #include "util/error.hpp"
 #include "util/log.hpp"
@@ -35,6 +37,8 @@ constexpr Cstr usage = "LEVEL SECONDS OUT_DIR [--invulnerable]";
 const std::deque<Level_task>* tasks_of(const Level* level) {
   if (const auto* space = dynamic_cast<const Level_space*>(level))
     return &space->state().tasks;
+  if (const auto* tutorial = dynamic_cast<const Level_tutorial*>(level))
+    return &tutorial->state().tasks;
   return nullptr;
 }
 
@@ -63,6 +67,9 @@ void view_level(cr<Strs> args) {
   open_built_assets();
   load_locale({});
   load_fonts();
+  Key_mapper keys; // the hints name the default keys
+  ryx::default_key_bindings(keys);
+  ryx::keys_info = keys.list();
   ryx::log_switches.debug = true; // from here on
   std::filesystem::create_directories(out_dir);
   const auto start = std::chrono::steady_clock::now();

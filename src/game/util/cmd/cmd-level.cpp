@@ -2,6 +2,7 @@
 
 #include "game/level/level-empty.hpp"
 #include "game/level/space/level-space.hpp"
+#include "game/level/tutorial/level-tutorial.hpp"
 #include "util/text.hpp"
 
 namespace {
@@ -15,5 +16,6 @@ std::pair<Str, Level_maker> level_entry(cr<Str> name) {
 
 const Game_levels g_game_levels{
     level_entry<Level_empty>("Empty"),
+    level_entry<Level_tutorial>("Tutorial"),
     level_entry<Level_space>("Space"),
 };

@@ -7,5 +7,5 @@
 
 using Game_levels = std::unordered_map<Str, Level_maker>;
 
-// "empty", "space"; made during static initialisation and never changed.
+// "empty", "tutorial", "space"; made during static initialisation and never changed.
 extern const Game_levels g_game_levels;
