@@ -46,6 +46,12 @@ const std::map<Str, Strs> names_by_topic{
      {"bgp_circles", "bgp_circles_2", "bgp_circles_moire", "bgp_circles_moire_2",
       "bgp_red_circles_1", "bgp_red_circles_2", "bgp_glsl_spheres", "bgp_rain_waves",
       "bgp_line_waves"}},
+    {"text and numbers",
+     {"bgp_ryx_text_lines", "bgp_numbers", "bgp_numbers_alpha", "bgp_ipv4", "bgp_ipv4_2",
+      "bgp_unicode", "bgp_unicode_red", "bgp_circle_with_text"}},
+    {"clocks, graph and pictures",
+     {"bgp_clock", "bgp_clock_24", "bgp_graph", "bgp_warabimochi", "bgp_self_code",
+      "bgp_self_code_2", "bgp_skyline"}},
 };
 
 // Without the names that the registry's own tests add.

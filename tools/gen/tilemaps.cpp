@@ -16,7 +16,7 @@ namespace {
 
 constexpr int tile_side = 128;
 
-void write_tilemap(cr<Str> path, cr<Sky> sky) {
+void write_tilemap(cr<Str> path, cr<Light_picture> sky) {
   std::vector<File> files;
   json tiles = json::object();
   for (int y = 0; y < sky.h; y += tile_side)
@@ -44,22 +44,22 @@ int main(int argc, char** argv) {
     const Str dir = root + "graphic/images/levels/space/";
     std::filesystem::create_directories(dir);
 
-    Sky bg(768, 1536);
+    Light_picture bg(768, 1536);
     paint_starfield(bg, 1987);
     write_tilemap(dir + "bg.zip", bg);
 
-    Sky galaxy_1(320, 320);
+    Light_picture galaxy_1(320, 320);
     paint_galaxy(galaxy_1, {.radius = 150, .arms = 2, .pitch = 0.32f, .tilt = 0.62f,
                             .angle = 0.5f, .exposure = 1.1f, .seed = 11});
     write_tilemap(dir + "galaxy 1.zip", galaxy_1);
 
-    Sky galaxy_2(640, 640);
+    Light_picture galaxy_2(640, 640);
     paint_galaxy(galaxy_2, {.radius = 310, .arms = 3, .pitch = 0.42f, .tilt = 0.9f,
                             .angle = -0.3f, .core = 0.08f, .exposure = 0.45f,
                             .clear_below = 0.12f, .seed = 22});
     write_tilemap(dir + "galaxy 2.zip", galaxy_2);
 
-    Sky galaxy_3(256, 256);
+    Light_picture galaxy_3(256, 256);
     paint_galaxy(galaxy_3, {.radius = 120, .arms = 2, .pitch = 0.3f, .tilt = 0.7f, .angle = 2.2f,
                             .core = 0.07f, .bar = 0.34f, .bar_angle = 1.1f, .exposure = 0.8f,
                             .seed = 33});

@@ -48,6 +48,9 @@ inline real fmod_exact(real a, real m) {
   return static_cast<real>(static_cast<double>(a) - static_cast<double>(n) * m);
 }
 
+// Text in the main font (graphic::font) at a pixel position; nothing before the fonts are made.
+void draw_text(Image& dst, Veci pos, cr<utf32> text, blend_pf bf, int optional = 0);
+
 // Every pixel of dst becomes pixel(x, y): one loop over the pixel range, split statically over
 // the threads (the calling thread alone on small images). `pixel` may read dst only at (x, y).
 void fill_pixels(Image& dst, auto pixel) {

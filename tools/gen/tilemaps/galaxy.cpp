@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "noise.hpp"
+#include "devkit/noise.hpp"
 
 namespace {
 
@@ -49,7 +49,7 @@ struct Model {
 
   float edge_fade(Disc_point p) const { return 1 - smoothstep(0.7f, 1.f, p.r); }
 
-  Sky_pixel light(float x, float y) const {
+  Light_pixel light(float x, float y) const {
     const Disc_point p = in_disc(x, y);
     const float wobble = 1.2f * (fractal_noise(x / 40, y / 40, 3, g.seed) - 0.5f);
     const float phase = arm_phase(p, wobble);
@@ -74,7 +74,7 @@ struct Model {
   }
 
   // Stars resolved in the disc: more where it is brighter.
-  void add_stars(Sky& sky, Rng& rng) const {
+  void add_stars(Light_picture& sky, Rng& rng) const {
     const int count = static_cast<int>(g.radius * g.radius * 0.15f);
     for (int i = 0; i < count; ++i) {
       const float x = rng.range(cx - g.radius, cx + g.radius);
@@ -91,10 +91,10 @@ struct Model {
 
 // Light below the threshold becomes a scatter of single opaque pixels at the threshold, as many
 // as keep the average: the galaxy's outskirts dissolve into stars over a transparent sky.
-void clear_faint_sky(Sky& sky, float threshold, std::uint32_t seed) {
+void clear_faint_sky(Light_picture& sky, float threshold, std::uint32_t seed) {
   for (int y = 0; y < sky.h; ++y)
     for (int x = 0; x < sky.w; ++x) {
-      Sky_pixel& pixel = sky.at(x, y);
+      Light_pixel& pixel = sky.at(x, y);
       const float light = pixel.grey + pixel.red;
       if (light >= threshold)
         continue;
@@ -107,7 +107,7 @@ void clear_faint_sky(Sky& sky, float threshold, std::uint32_t seed) {
 
 } // namespace
 
-void paint_galaxy(Sky& sky, cr<Galaxy> galaxy) {
+void paint_galaxy(Light_picture& sky, cr<Galaxy> galaxy) {
   const Model model{galaxy, sky.w * 0.5f, sky.h * 0.5f};
   sky.paint([&](float x, float y) { return model.light(x, y); });
   Rng rng(galaxy.seed);

@@ -2,7 +2,7 @@
 // single stars scattered over the disc. Everything fades out before the picture's edge.
 #pragma once
 
-#include "sky.hpp"
+#include "devkit/light-picture.hpp"
 
 struct Galaxy {
   float radius;              // of the visible disc, in pixels
@@ -21,4 +21,4 @@ struct Galaxy {
 };
 
 // Paints the galaxy in the middle of the sky.
-void paint_galaxy(Sky& sky, cr<Galaxy> galaxy);
+void paint_galaxy(Light_picture& sky, cr<Galaxy> galaxy);

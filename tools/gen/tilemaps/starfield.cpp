@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "noise.hpp"
+#include "devkit/noise.hpp"
 
 namespace {
 
@@ -31,7 +31,7 @@ struct Field {
     return smoothstep(0.56f, 0.72f, n) * band.weight(x, y, seed);
   }
 
-  Sky_pixel glow(float x, float y) const {
+  Light_pixel glow(float x, float y) const {
     // Domain warping turns round blobs of noise into wisps.
     const float wx = x + 140 * (fractal_noise(x / 260, y / 260, 3, seed + 1) - 0.5f);
     const float wy = y + 140 * (fractal_noise(x / 260, y / 260, 3, seed + 2) - 0.5f);
@@ -57,7 +57,7 @@ struct Field {
 };
 
 // Stars of one kind, scattered with the field's density.
-void scatter(Sky& sky, cr<Field> field, Rng& rng, int count, auto make_star) {
+void scatter(Light_picture& sky, cr<Field> field, Rng& rng, int count, auto make_star) {
   for (int placed = 0; placed < count;) {
     const float x = rng.range(0, static_cast<float>(sky.w));
     const float y = rng.range(0, static_cast<float>(sky.h));
@@ -70,7 +70,7 @@ void scatter(Sky& sky, cr<Field> field, Rng& rng, int count, auto make_star) {
 
 } // namespace
 
-void paint_starfield(Sky& sky, std::uint32_t seed) {
+void paint_starfield(Light_picture& sky, std::uint32_t seed) {
   const Field field{{0, 0.15f * sky.h, static_cast<float>(sky.w), 0.85f * sky.h, 170}, seed};
   sky.paint([&](float x, float y) { return field.glow(x, y); });
 

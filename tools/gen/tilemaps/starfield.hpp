@@ -2,6 +2,6 @@
 // stars of every brightness, opaque everywhere.
 #pragma once
 
-#include "sky.hpp"
+#include "devkit/light-picture.hpp"
 
-void paint_starfield(Sky& sky, std::uint32_t seed);
+void paint_starfield(Light_picture& sky, std::uint32_t seed);

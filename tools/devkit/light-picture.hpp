@@ -1,10 +1,11 @@
-// A picture of light painted in floats, grey and red light and a coverage per pixel. It is cut
-// into RGBA tiles in the palette's own colours, so the game decodes each pixel to one index.
+// A picture of light painted in floats, grey and red light and a coverage per pixel. It becomes
+// palette indices, or RGBA cuts in the palette's own colours that the game decodes exactly.
 #pragma once
 
 #include <algorithm>
 
 #include "engine/graphic/image/bitmap.hpp"
+#include "engine/graphic/image/image.hpp"
 #include "util/math/rect.hpp"
 
 // 0 below edge0, 1 above edge1 and a smooth step between.
@@ -13,7 +14,7 @@ inline float smoothstep(float edge0, float edge1, float x) {
   return t * t * (3 - 2 * t);
 }
 
-struct Sky_pixel {
+struct Light_pixel {
   float grey = 0, red = 0; // light in [0, 1], more is clipped
   bool opaque = true;
 };
@@ -26,14 +27,14 @@ struct Star {
   float rays = 0;      // length of the four diffraction rays, 0 for none
 };
 
-class Sky {
+class Light_picture {
 public:
-  Sky(int w, int h) : w(w), h(h), _pixels(static_cast<std::size_t>(w) * h) {}
+  Light_picture(int w, int h) : w(w), h(h), _pixels(static_cast<std::size_t>(w) * h) {}
 
   const int w, h;
 
-  Sky_pixel& at(int x, int y) { return _pixels[static_cast<std::size_t>(y) * w + x]; }
-  cr<Sky_pixel> at(int x, int y) const { return _pixels[static_cast<std::size_t>(y) * w + x]; }
+  Light_pixel& at(int x, int y) { return _pixels[static_cast<std::size_t>(y) * w + x]; }
+  cr<Light_pixel> at(int x, int y) const { return _pixels[static_cast<std::size_t>(y) * w + x]; }
 
   // Sets every pixel to paint(x, y) at the pixel's centre, rows in parallel.
   template <class Paint>
@@ -50,6 +51,9 @@ public:
   // The part as an RGBA picture; pixels that are not opaque get alpha 0.
   Bitmap cut(Recti part) const;
 
+  // Every pixel's palette index, coverage ignored.
+  Image to_image() const;
+
 private:
-  std::vector<Sky_pixel> _pixels;
+  std::vector<Light_pixel> _pixels;
 };

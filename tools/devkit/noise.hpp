@@ -1,4 +1,4 @@
-// Seeded randomness for the space pictures: a small generator and gradient noise, both pure
+// Seeded randomness for painted pictures: a small generator and gradient noise, both pure
 // integer and float arithmetic, so a seed gives the same picture on every build.
 #pragma once
 

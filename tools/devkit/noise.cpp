@@ -1,4 +1,4 @@
-#include "noise.hpp"
+#include "devkit/noise.hpp"
 
 #include <algorithm>
 #include <cmath>

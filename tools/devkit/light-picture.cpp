@@ -1,12 +1,12 @@
-#include "sky.hpp"
+#include "devkit/light-picture.hpp"
 
 #include <algorithm>
 #include <cmath>
 
 #include "engine/graphic/image/palette.hpp"
-#include "noise.hpp"
+#include "devkit/noise.hpp"
 
-void Sky::add(cr<Star> star) {
+void Light_picture::add(cr<Star> star) {
   const int reach = static_cast<int>(std::ceil(std::max(star.radius * 3, star.rays))) + 1;
   const int cx = static_cast<int>(std::floor(star.x)), cy = static_cast<int>(std::floor(star.y));
   for (int y = std::max(cy - reach, 0); y <= std::min(cy + reach, h - 1); ++y)
@@ -19,7 +19,7 @@ void Sky::add(cr<Star> star) {
         if (along < 1 && across < 0.5f)
           light = std::max(light, 0.55f * (1 - along) * (1 - along));
       }
-      Sky_pixel& pixel = at(x, y);
+      Light_pixel& pixel = at(x, y);
       pixel.grey += star.brightness * light * (1 - star.redness);
       pixel.red += star.brightness * light * star.redness;
     }
@@ -51,7 +51,7 @@ Pal8 red_index(float light, float noise) {
 
 // A pixel is in one ramp or the other: mostly red light picks the red ramp, where the shares are
 // close a fixed noise decides, so red clouds fray into the grey ones instead of ending on a line.
-Pal8 palette_index(cr<Sky_pixel> pixel, int x, int y) {
+Pal8 palette_index(cr<Light_pixel> pixel, int x, int y) {
   const float grey = std::max(pixel.grey, 0.f), red = std::max(pixel.red, 0.f);
   const float red_share = red / std::max(grey + red, 1e-6f);
   const float level_noise = hash01(x, y, 78);
@@ -62,11 +62,11 @@ Pal8 palette_index(cr<Sky_pixel> pixel, int x, int y) {
 
 } // namespace
 
-Bitmap Sky::cut(Recti part) const {
+Bitmap Light_picture::cut(Recti part) const {
   Bitmap bitmap(part.w, part.h, Bitmap::rgba);
   for (int y = 0; y < part.h; ++y)
     for (int x = 0; x < part.w; ++x) {
-      cr<Sky_pixel> pixel = at(part.x + x, part.y + y);
+      cr<Light_pixel> pixel = at(part.x + x, part.y + y);
       std::uint8_t* out = bitmap.pixel(static_cast<std::size_t>(y) * part.w + x);
       if (!pixel.opaque) {
         std::fill_n(out, 4, 0);
@@ -76,4 +76,12 @@ Bitmap Sky::cut(Recti part) const {
       std::ranges::copy(std::array<std::uint8_t, 4>{r, g, b, 255}, out);
     }
   return bitmap;
+}
+
+Image Light_picture::to_image() const {
+  Image image(w, h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      image(x, y) = palette_index(at(x, y), x, y);
+  return image;
 }

@@ -1,0 +1,18 @@
+// The painters of the full-screen pictures: each gives a picture of the canvas size in palette
+// indices. The loading pictures are shown alone, so each is a whole scene.
+#pragma once
+
+#include "engine/graphic/image/image.hpp"
+#include "util/file/file.hpp"
+
+inline constexpr int picture_w = 512, picture_h = 384;
+
+// Soft, dusted warabimochi cubes on a red lacquer plate.
+Image paint_warabimochi();
+
+// A city at night: lit windows, aviation lights and the river below.
+Image paint_skyline();
+
+// A code editor showing `source` in the Unifont `font` under a title bar holding `title`, from
+// the first line that contains `start_at` (or from the top when none does).
+Image paint_code_editor(cr<File> font, cr<File> source, cr<Str> title, cr<Str> start_at);
