@@ -29,7 +29,7 @@ const std::vector<Picture> pictures{
     {"graphic/images/misc/Scene_dummy.cpp.png",
      [](cr<Inputs> in) {
        return paint_code_editor(in.font, in.scene_code, "Scene_dummy.cpp.png",
-                                "void Bouncing_ball::update");
+                                "void draw_line_fan");
      }},
 };
 
