@@ -158,14 +158,6 @@ TEST(Color_pass, table_passes_and_their_clamped_amount) {
   EXPECT_EQ(row_of(image), (std::vector{255, 155, 5}));
 }
 
-TEST(Color_pass, a_blend_of_one_colour_over_every_pixel) {
-  Image image = image_of({{0, 100, 250, 7}});
-  blend_every_pixel(image, 3, [](Pal8 in, Pal8 bg, int optional) {
-    return Pal8(bg == 7 ? optional : bg + in);
-  }, 42);
-  EXPECT_EQ(row_of(image), (std::vector{3, 103, 253, 42}));
-}
-
 TEST(Color_pass, copy_region_copies_only_what_both_images_hold) {
   const Image src = image_of({{1, 2, 3}, {4, 5, 6}});
   Image dst(2, 2, 9);

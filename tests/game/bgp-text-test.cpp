@@ -1,5 +1,6 @@
 #include "engine/graphic/font/font-list.hpp"
 #include "engine/graphic/util/pixel-pass.hpp"
+#include "engine/graphic/util/transform-pixels.hpp"
 #include "engine/graphic/util/insert.hpp"
 #include "game/bgp-support.hpp"
 #include "game/bgp/pattern-kit.hpp"
@@ -35,7 +36,7 @@ TEST_F(Text_patterns, the_first_number_comes_from_the_frame_seed_with_eight_deci
   // s = 12451515 * 123467 + 623424 mod 2^32 = 4048501257, so v = fmod(40.48501257, 9).
   EXPECT_EQ(12'451'515u * 123'467u + 623'424u, 4'048'501'257u);
   Image expected = text_alone(U"4.48501257", {10, 6}, blend_or_safe);
-  blend_every_pixel(expected, 254, blend_and_safe);
+  transform_pixels(expected, [](Pal8 p) { return blend_and_safe(254, p); });
   const Recti first_cell(0, 0, 95, 24); // the next number starts at x = 95, the next row at 24
   EXPECT_EQ(part(frame_of("bgp_numbers", 0), first_cell), part(expected, first_cell));
   EXPECT_NE(part(frame_of("bgp_numbers", 1), first_cell), part(expected, first_cell));

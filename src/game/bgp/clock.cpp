@@ -1,7 +1,7 @@
 // Two analogue clocks of the machine's local time and a bar chart that draws itself over the
 // fading history of the image it is given.
 #include "engine/graphic/font/font-list.hpp"
-#include "engine/graphic/util/pixel-pass.hpp"
+#include "engine/graphic/util/transform-pixels.hpp"
 #include "engine/graphic/util/resize.hpp"
 #include "game/bgp/pattern-kit.hpp"
 #include "port/os/calendar.hpp"
@@ -75,7 +75,7 @@ void bgp_clock_24(Image& dst, int) { draw_clock(dst, dial_24); }
 void bgp_graph(Image& dst, int frame) {
   constexpr int left = 28, bottom = 25;
   const int w = dst.w, h = dst.h;
-  blend_every_pixel(dst, 0, blend_alpha, 10);
+  transform_pixels(dst, [](Pal8 p) { return blend_alpha(0, p, 10); });
   const auto plot_w = static_cast<real>(w - left), plot_h = static_cast<real>(h - bottom);
   const auto wave = static_cast<real>(2 * std::cos(frame / 330.0) + std::sin(frame / 1000.0));
   const real height = std::fmod(std::abs(wave) * 0.25f, 1.f);

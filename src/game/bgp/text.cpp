@@ -4,6 +4,7 @@
 
 #include "engine/graphic/util/pixel-pass.hpp"
 #include "engine/graphic/util/table-run.hpp"
+#include "engine/graphic/util/transform-pixels.hpp"
 #include "game/bgp/pattern-kit.hpp"
 #include "util/number-text.hpp"
 #include "util/unicode.hpp"
@@ -36,7 +37,7 @@ void bgp_ryx_text_lines(Image& dst, int frame) {
   if (n + band < h)
     for (int y = n + band + 1; y < h; ++y)
       std::copy_n(dst.row(n + band), w, dst.row(y));
-  blend_every_pixel(dst, 85, blend_sub_safe);
+  darken(dst, 85); // blend_sub_safe(85, p)
 }
 
 // Six numbers in [0, 9) with eight decimals in each row, from a chain seeded once for the frame;
@@ -61,7 +62,7 @@ int slow_seed(int frame) { return static_cast<int>((std::int64_t{frame} + 12'451
 
 void bgp_numbers(Image& dst, int frame) {
   draw_numbers(dst, static_cast<std::uint32_t>(frame) + 12'451'515u, false);
-  blend_every_pixel(dst, 254, blend_and_safe);
+  transform_pixels(dst, [](Pal8 p) { return blend_and_safe(254, p); });
 }
 
 void bgp_numbers_alpha(Image& dst, int frame) {
@@ -139,7 +140,7 @@ void draw_page_64(Image& dst, int frame) {
 
 void bgp_unicode_red(Image& dst, int frame) {
   draw_page_64(dst, frame);
-  blend_every_pixel(dst, 254, blend_and_safe);
+  transform_pixels(dst, [](Pal8 p) { return blend_and_safe(254, p); });
 }
 
 struct Run {

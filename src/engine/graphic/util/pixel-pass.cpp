@@ -33,10 +33,6 @@ void red_to_grey_body(Image& dst, cr<Image> src) {
   map_pixels(grey.data(), src.data(), dst.data(), src.size, src.size >= small_image_pixels);
 }
 
-void blend_every_pixel(Image& img, Pal8 in, blend_pf bf, int optional) {
-  map_pixels(img, map_of([&](Pal8 p) { return bf(in, p, optional); }).data());
-}
-
 void darken(Image& img, int amount) {
   map_pixels(img, table_sub_safe.data() + std::clamp(amount, 0, 255) * 256);
 }

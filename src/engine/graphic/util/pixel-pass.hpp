@@ -11,9 +11,6 @@ void to_red(Image& img);
 // `dst` becomes `src` with red pixels turned grey (at 0.2989 of their brightness) and white 222.
 void red_to_grey_body(Image& dst, cr<Image> src);
 
-// Every pixel p becomes bf(in, p, optional), the blend worked out once for each of the 256 indices.
-void blend_every_pixel(Image& img, Pal8 in, blend_pf bf, int optional = 0);
-
 // Darkens every pixel by `amount` (clamped to 0..255) through table_sub_safe.
 void darken(Image& img, int amount);
 
