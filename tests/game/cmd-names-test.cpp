@@ -44,6 +44,9 @@ constexpr Named_command built_in[]{
     {"print", "print <message> print text to screen & console"},
     {"render", "render <1/0> - enable/disable rendering"},
     {"rep", "rep <count> <command args...> - repeats command <count> times"},
+    {"scene", "scene <name> - select game scene"},
+    {"scene_back", "scene_back <num> - goto previous x<num> scenes"},
+    {"scene_order", "print list of current scenes"},
     {"script", "load and execute commands from .txt file. example: script build/debug.txt"},
     {"script_instant", "script_instant <file.txt> - мгновенно выполняет команды из файла"},
     {"seed", "seed <num> - set random seed"},
@@ -59,15 +62,18 @@ constexpr Named_command built_in[]{
     {"version", "print game version"},
 };
 
-TEST(Cmd_names, every_built_in_command_is_registered_with_its_help_text) {
+TEST(Cmd_names, exactly_the_built_in_commands_are_registered_sorted_with_their_help_texts) {
   Cmd& cmd = ryx::cmd();
+  Strs names;
   for (const auto& [name, help] : built_in) {
+    names.push_back(name);
     const Cmd::Command* command = cmd.find_command(name);
     ASSERT_NE(command, nullptr) << name;
     EXPECT_EQ(command->name(), name);
     EXPECT_EQ(command->description(), help) << name;
   }
-  EXPECT_TRUE(std::ranges::is_sorted(cmd.command_names()));
+  EXPECT_EQ(cmd.command_names(), names);
+  EXPECT_TRUE(std::ranges::is_sorted(names));
 }
 
 } // namespace

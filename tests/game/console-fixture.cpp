@@ -4,26 +4,26 @@
 #include "game/util/message.hpp"
 #include "util/unicode.hpp"
 
-Console_test::Console_test() { ryx::message_mgr = std::make_unique<Message_mgr>(); }
+Console::Console() { ryx::message_mgr = std::make_unique<Message_mgr>(); }
 
-Console_test::~Console_test() {
+Console::~Console() {
   ryx::task_mgr.clear();
   ryx::message_mgr.reset();
 }
 
-Strs Console_test::run(cr<Str> line) {
+Strs Console::run(cr<Str> line) {
   ryx::message_mgr->clear();
   cmd.exec(line);
   return screen();
 }
 
-Strs Console_test::step(Delta_time dt) {
+Strs Console::step(Delta_time dt) {
   ryx::message_mgr->clear();
   ryx::task_mgr.update(dt);
   return screen();
 }
 
-Strs Console_test::screen() {
+Strs Console::screen() {
   Strs texts;
   for (cr<Message> message : ryx::message_mgr->messages())
     texts.push_back(utf32_to_8(message.text));

@@ -5,12 +5,13 @@
 #include "game/util/cmd/cmd.hpp"
 #include "support/checks.hpp"
 
-class Console_test : public testing::Test {
-protected:
+// The console alone, to join a fixture of another kind.
+class Console {
+public:
   Cmd cmd;
 
-  Console_test();
-  ~Console_test() override;
+  Console();
+  ~Console();
 
   // Runs the line and gives what it put on the screen, oldest first.
   Strs run(cr<Str> line);
@@ -19,3 +20,5 @@ protected:
   // The screen messages, oldest first.
   static Strs screen();
 };
+
+class Console_test : public testing::Test, public Console {};

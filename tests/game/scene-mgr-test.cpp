@@ -145,6 +145,19 @@ TEST_F(Scene_mgr_test, running_out_of_scenes_ends_the_game) {
   EXPECT_THAT(log.text(), HasSubstr("scenes are over, call soft_exit"));
 }
 
+// Billions of pops queued one by one would run out of memory first.
+TEST_F(Scene_mgr_test, a_huge_back_costs_no_more_than_the_stack_holds) {
+  add("a");
+  add("b");
+  tick();
+  mgr.back(4'000'000'000u);
+  add("queued after");
+  EXPECT_THAT(tick(), ElementsAre("~b", "~a", "update queued after"));
+  mgr.back(0);
+  EXPECT_THAT(tick(), ElementsAre("update queued after"));
+  EXPECT_FALSE(mgr.status().removed);
+}
+
 TEST_F(Scene_mgr_test, clear_drops_the_newest_first_and_runs_nothing) {
   add("a");
   add("b");

@@ -57,6 +57,10 @@ void Game_run_test::write_config(cr<Str> json_text) const {
   dir.write("build/configs/config.json", json_text);
 }
 
+void Game_run_test::play_sound_to_file() const {
+  dir.write("alsoft.conf", "[general]\ndrivers=wave\n[wave]\nfile=" + dir.path("out.wav") + "\n");
+}
+
 void Game_run_test::write_archive_without_sounds() const {
   const Archive built(os::executable_dir() + "../resources.zip");
   std::vector<File> files;

@@ -19,6 +19,8 @@ protected:
   ~Game_run_test() override;
 
   void write_config(cr<Str> json_text) const;
+  // Sound goes to a wave file of the scratch installation, so no sound-error box opens.
+  void play_sound_to_file() const;
   // Replaces the archive with the built one less its sound files.
   void write_archive_without_sounds() const;
   void start();

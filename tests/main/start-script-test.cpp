@@ -1,10 +1,15 @@
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
+
+#include "engine/graphic/image/bitmap.hpp"
+#include "engine/timing.hpp"
 #include "engine/window/hooks.hpp"
 #include "game/util/cmd/state-saver.hpp"
 #include "game/util/message.hpp"
 #include "main/game-run.hpp"
 #include "support/log-capture.hpp"
+#include "util/file/file-reader.hpp"
 #include "util/file/json-file.hpp"
 #include "util/number-text.hpp"
 #include "util/text.hpp"
@@ -18,8 +23,27 @@ protected:
   // installation.
   void write_start_script(cr<Str> path, cr<Str> file, cr<Str> text) {
     dir.write(file, text);
-    write_config(R"({"first_start": false, "debug": {"start_script": )" + json(path).dump() +
-                 "}}");
+    write_config(R"({"first_start": false, "debug": {"start_script": )" + json(path).dump() + "}}");
+  }
+
+  // The mean of every colour channel of the screenshot just taken, over the lower right quarter.
+  double screenshot_brightness() const {
+    Str newest;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path("build/screenshots")))
+      if (entry.path().string() > newest)
+        newest = entry.path().string();
+    const Bytes png = mem_from_file(newest);
+    std::filesystem::remove(newest);
+    const auto picture = decode_bitmap(png, Bitmap::rgb);
+    if (!picture)
+      return -1;
+    double sum = 0;
+    int count = 0;
+    for (int y = picture->h / 2; y < picture->h; ++y)
+      for (int x = picture->w / 2; x < picture->w; ++x, ++count)
+        for (int c = 0; c < Bitmap::rgb; ++c)
+          sum += picture->pixel(std::size_t(y) * picture->w + x)[c];
+    return sum / (count * Bitmap::rgb);
   }
 
   static Strs screen() {
@@ -42,10 +66,10 @@ TEST_F(Start_script_test, runs_one_line_per_tick_from_the_first) {
   EXPECT_THAT(shown_at_tick_2, Contains("one "));
   EXPECT_THAT(shown_at_tick_2, Contains("two "));
   app.reset();
-  EXPECT_TRUE(has_in_order(dir.read("build/log.txt"),
-                           {"настройка игровых сцен...", "запуск скрипта \"" + path + '"',
-                            "загрузка завершена", ": one \n", ": two \n",
-                            "завершение скрипта \"" + path + '"'}));
+  EXPECT_TRUE(has_in_order(
+      dir.read("build/log.txt"),
+      {"настройка игровых сцен...", "запуск скрипта \"" + path + '"', "загрузка завершена",
+       ": one \n", ": two \n", "завершение скрипта \"" + path + '"'}));
 }
 
 TEST_F(Start_script_test, a_relative_path_is_found_under_the_launch_directory) {
@@ -90,6 +114,35 @@ TEST_F(Start_script_test, config_reload_starts_the_log_again) {
   const Str log = dir.read("build/log.txt");
   EXPECT_EQ(count_occurrences(log, "::::::::: start logging at "), 3);
   EXPECT_TRUE(has_in_order(log, {"::::::::: start logging at ", "конфиг перезагружен"}));
+}
+
+// A first line runs before any frame is drawn; a second later the console copies a drawn frame.
+TEST_F(Start_script_test, a_timed_scene_line_opens_the_console_over_a_drawn_frame) {
+  write_start_script(dir.path("start.txt"), "start.txt",
+                     "scene_order\ntimed 1 scene CMD\ntimed 1.5 scene_order\n");
+  play_sound_to_file();
+  start();
+  Strs below;
+  double before = 0;
+  double console = 0;
+  run_ticks(2 * ryx::target_ups, [&](int tick) {
+    if (tick == 2)
+      below = scene_names();
+    if (tick == ryx::target_ups / 2 || tick == 2 * ryx::target_ups - 1) {
+      ryx::make_screenshot();
+      (tick == ryx::target_ups / 2 ? before : console) = screenshot_brightness();
+    }
+  });
+  ASSERT_EQ(below.size(), 1u);
+  EXPECT_EQ(scene_names(), (Strs{below[0], "CMD"}));
+  EXPECT_GT(before, 0);
+  EXPECT_GE(console, 0);
+  EXPECT_LT(console, before / 2) << "the console darkens the frame below it: " << console << " of "
+                                 << before;
+  app.reset();
+  EXPECT_TRUE(has_in_order(dir.read("build/log.txt"),
+                           {": \nScenes:\n\n", ": \nScenes:\n1. " + below[0] + "\n2. CMD\n\n"}))
+      << "the first line ran before any scene was on the stack";
 }
 
 } // namespace

@@ -12,8 +12,14 @@ void Scene_mgr::add(cr<Shared<Scene>> scene) {
   });
 }
 
+// One change for all the pops, so that a huge count costs no more than the stack holds.
 void Scene_mgr::back(uint count) {
-  _pending.insert(_pending.end(), count, [this] { pop(); });
+  if (count == 0)
+    return;
+  _pending.push_back([this, count] {
+    for (uint popped = 0; popped < count && !empty(); ++popped)
+      pop();
+  });
 }
 
 bool Scene_mgr::leave(uint count) {

@@ -16,6 +16,7 @@ public:
   };
 
   void add(cr<Shared<Scene>> scene);
+  // Queues `count` pops; those past the bottom of the stack do nothing.
   void back(uint count = 1);
   // How a scene closes itself: `count` pops like back(count), but only the first request until
   // the next update is taken, so Escape and a leaving item in one tick never close the scene

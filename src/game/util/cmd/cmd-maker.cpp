@@ -23,9 +23,13 @@ Unique<Cmd_maker> make_cmd(Cmd& cmd, Cstr name, Cstr description, Cmd_exec_fn ex
 Str on_off(bool on) { return on ? "включён" : "выключен"; }
 
 Strs complete_argument(cr<Strs> words, cr<Strs> candidates) {
-  if (words.empty() || words.size() > 2)
+  return words.size() > 2 ? Strs() : complete_first_argument(words, candidates);
+}
+
+Strs complete_first_argument(cr<Strs> words, cr<Strs> candidates) {
+  if (words.empty())
     return {};
-  const Str prefix = words.size() == 2 ? words[1] : Str();
+  const Str prefix = words.size() >= 2 ? words[1] : Str();
   Strs lines;
   for (cr<Str> candidate : candidates)
     if (candidate.starts_with(prefix))

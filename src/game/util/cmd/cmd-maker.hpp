@@ -40,3 +40,5 @@ Str on_off(bool on);
 // Completion of a command's one argument: "<word 0> <candidate>" for every candidate that begins
 // with word 1, every candidate while there is no word 1, nothing once a further word is typed.
 Strs complete_argument(cr<Strs> words, cr<Strs> candidates);
+// The same, but words after word 1 play no part: "give d 3" still offers "give dummy".
+Strs complete_first_argument(cr<Strs> words, cr<Strs> candidates);
