@@ -32,8 +32,8 @@ TEST_F(Cmd_scene, the_table_holds_each_scene_under_its_name) {
     ASSERT_TRUE(made) << row.first;
     EXPECT_EQ(made->name(), row.first);
   }
-  EXPECT_THAT(keys, UnorderedElementsAre("palette select", "BGP select", "HUD select", "graphic",
-                                         "Scene_dummy", "debug", "EPGE", "CMD"));
+  EXPECT_THAT(keys, UnorderedElementsAre("palette select", "BGP select", "game pause", "HUD select",
+                                         "graphic", "Scene_dummy", "debug", "EPGE", "CMD"));
 }
 
 TEST_F(Cmd_scene, scene_opens_the_named_scene_over_the_top_one) {
