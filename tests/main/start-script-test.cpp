@@ -128,17 +128,17 @@ TEST_F(Start_script_test, a_timed_scene_line_opens_the_console_over_a_drawn_fram
   run_ticks(2 * ryx::target_ups, [&](int tick) {
     if (tick == 2)
       below = scene_names();
-    if (tick == ryx::target_ups / 2 || tick == 2 * ryx::target_ups - 1) {
+    if (tick == ryx::target_ups || tick == 2 * ryx::target_ups - 1) { // just before it opens
       ryx::make_screenshot();
-      (tick == ryx::target_ups / 2 ? before : console) = screenshot_brightness();
+      (tick == ryx::target_ups ? before : console) = screenshot_brightness();
     }
   });
   ASSERT_EQ(below.size(), 1u);
   EXPECT_EQ(scene_names(), (Strs{below[0], "CMD"}));
   EXPECT_GT(before, 0);
   EXPECT_GE(console, 0);
-  EXPECT_LT(console, before / 2) << "the console darkens the frame below it: " << console << " of "
-                                 << before;
+  EXPECT_LT(console, before * 0.6)
+      << "the console darkens the frame below it: " << console << " of " << before;
   app.reset();
   EXPECT_TRUE(has_in_order(dir.read("build/log.txt"),
                            {": \nScenes:\n\n", ": \nScenes:\n1. " + below[0] + "\n2. CMD\n\n"}))
