@@ -69,6 +69,7 @@ TEST(Bgp_patterns, the_registry_holds_every_pattern) {
   for (const auto& [topic, names] : names_by_topic)
     expected.insert(expected.end(), names.begin(), names.end());
   std::ranges::sort(expected);
+  EXPECT_EQ(expected.size(), 101u); // 7 classes and 94 functions
   EXPECT_EQ(game_patterns(), expected);
 }
 

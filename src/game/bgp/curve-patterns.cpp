@@ -80,7 +80,11 @@ void bgp_trajectory(Image& dst, int frame) {
   if (!graphic::font)
     return;
   for (const Vec point : points) {
-    const Str label = "{" + to_str_fixed(point.x, 0) + ", " + to_str_fixed(point.y, 0) + "}";
+    Str label = "{";
+    label += to_str_fixed(point.x, 0);
+    label += ", ";
+    label += to_str_fixed(point.y, 0);
+    label += '}';
     graphic::font->draw(dst, Veci(static_cast<int>(point.x), static_cast<int>(point.y)),
                         to_utf32(label), blend_past);
   }
