@@ -8,7 +8,7 @@ namespace graphic {
 
 inline bool vsync = false;
 inline int vsync_fps = 60;               // the display's refresh rate, once the window knows it
-inline Seconds vsync_period = 0;         // 1 / vsync_fps, once the window knows it
+inline Seconds vsync_period = 1.0 / 60;  // 1 / vsync_fps
 inline int target_fps = 360;             // the frame-rate limit
 inline Seconds frame_period = 1.0 / 360; // 1 / target_fps
 inline Seconds lag_threshold = 1.0 / 54; // a loop pass this long makes a frame late

@@ -51,6 +51,11 @@ std::vector<Seconds> passes_of(Seconds length, std::size_t count) {
   return std::vector<Seconds>(count, length);
 }
 
+// What the program starts with, before a window tells the display's rate (a virtual display
+// never does).
+const int initial_vsync_fps = graphic::vsync_fps;
+const Seconds initial_vsync_period = graphic::vsync_period;
+
 // The settings as a fresh game has them.
 void reset_settings() {
   using namespace graphic;
@@ -142,6 +147,20 @@ TEST_F(Run_loop_test, paces_updates_and_frames_as_the_settings_say) {
     EXPECT_THAT(platform.sleeps, IsEmpty()) << c.name;
     EXPECT_FALSE(running) << c.name;
   }
+}
+
+// The first start turns vsync and wait-frame mode on: game time must still advance when the
+// display never told its rate.
+TEST_F(Run_loop_test, vsync_before_the_display_rate_is_known_still_advances_game_time) {
+  EXPECT_DOUBLE_EQ(initial_vsync_period, 1.0 / initial_vsync_fps);
+  graphic::vsync_fps = initial_vsync_fps;
+  graphic::vsync_period = initial_vsync_period;
+  graphic::vsync = true;
+  graphic::target_fps = initial_vsync_fps;
+  Scripted_platform platform(passes_of(1.0 / 60, 60));
+  run(platform);
+  EXPECT_GT(platform.draws, 30);
+  EXPECT_NEAR(platform.updates, 4 * platform.draws, 4); // each frame owes 1/60 s
 }
 
 TEST_F(Run_loop_test, frame_skip_draws_only_slots_that_are_multiples_of_n_plus_one) {
