@@ -3,6 +3,7 @@
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -11,12 +12,14 @@
 #include <thread>
 
 #include <fmt/core.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/window/command-line.hpp"
 #include "main/game-run.hpp"
 #include "main/x-window.hpp"
 #include "port/os/executable.hpp"
 #include "support/log-capture.hpp"
+#include "util/file/json-file.hpp"
 
 extern char** environ;
 
@@ -220,6 +223,65 @@ TEST_F(Binary_test, damaged_settings_never_touch_the_archive_or_a_file_that_fail
   EXPECT_THAT(saved, HasSubstr("\"canvas_size\": [\n      512,\n      384\n    ]"));
   EXPECT_THAT(saved, HasSubstr("\"file_name\": \"./../log.txt\""));
   EXPECT_TRUE(archive_bytes() == archive_before);
+}
+
+// Runs xdotool, which sends key events to the focused window through XTEST; true on success.
+bool xdotool(Strs args) {
+  args.insert(args.begin(), "xdotool");
+  std::vector<char*> argv;
+  for (Str& arg : args)
+    argv.push_back(arg.data());
+  argv.push_back(nullptr);
+  pid_t tool = 0;
+  if (posix_spawnp(&tool, "xdotool", nullptr, nullptr, argv.data(), environ) != 0)
+    return false;
+  int status = 0;
+  return waitpid(tool, &status, 0) == tool && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// A key held long enough for the game's ticks to see it, then a pause for the scene to change.
+Strs key_press(cr<Str> key) { return {"keydown", key, "sleep", "0.15", "keyup", key, "sleep", "0.4"}; }
+
+// A fresh installation: the language choice over the nickname entry over the main menu. Enter
+// takes the first translation, the typed name is kept with Enter, and Up, Enter on the menu's
+// first item reaches its last one, the exit.
+TEST_F(Binary_test, the_first_start_asks_for_language_and_nickname_then_the_menu_exits) {
+  X_display display;
+  ASSERT_TRUE(display.open()) << "no display: run under xvfb-run";
+  std::filesystem::remove(dir.path("build/configs/config.json"));
+  dir.write("alsoft.conf", "[general]\ndrivers=wave\n[wave]\nfile=" + dir.path("sound.wav") + "\n");
+  const Str title = "RYX first start " + std::to_string(getpid());
+  spawn({"-t", title});
+  bool started = false;
+  for (int i = 0; i < 6000 && !started; ++i) {
+    std::this_thread::sleep_for(10ms);
+    started = log_holds("загрузка завершена") && display.find_window_of(pid);
+  }
+  ASSERT_TRUE(started) << dir.read("stderr.txt");
+  std::this_thread::sleep_for(500ms); // the first ticks bring the scenes in
+
+  ASSERT_TRUE(xdotool({"search", "--sync", "--name", "^" + title + "$", "windowfocus", "--sync",
+                       "%1", "sleep", "0.3"}));
+  ASSERT_TRUE(xdotool(key_press("Return")));
+  ASSERT_TRUE(xdotool({"type", "--delay", "150", "Pilot"})); // "type" takes the rest as its text
+  for (const Str key : {"Return", "Up", "Return"})
+    ASSERT_TRUE(xdotool(key_press(key))) << key;
+  ASSERT_EQ(exit_status(60s), 0) << dir.read("stderr.txt");
+
+  const json config = json::parse(dir.read("build/configs/config.json"));
+  EXPECT_EQ(config.at("first_start"), false);
+  EXPECT_EQ(config.at("game").at("locale"), "locales/EN (R.Y.X team).json");
+  const json& graphic = config.at("graphic");
+  EXPECT_EQ(graphic.at("blur_mode"), 2);
+  EXPECT_EQ(graphic.at("light_quality"), 3);
+  EXPECT_EQ(graphic.at("heat_distort_mode"), 2);
+  EXPECT_EQ(graphic.at("motion_blur_mode"), 2);
+  EXPECT_EQ(graphic.at("frame_skip"), 0);
+  EXPECT_EQ(graphic.at("sync").at("cpu_safe"), true);
+  EXPECT_EQ(graphic.at("sync").at("vsync"), true);
+  const Str pilot("P\0\0\0i\0\0\0l\0\0\0o\0\0\0t\0\0\0", 20);
+  EXPECT_EQ(dir.read("build/configs/nickname.dat"), pilot);
+  EXPECT_FALSE(log_holds("Error while initialize OpenAL sound system"));
 }
 
 } // namespace

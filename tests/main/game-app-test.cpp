@@ -45,7 +45,7 @@ TEST_F(Game_run_test, starts_in_order_and_the_first_tick_shows_the_sound_error) 
   EXPECT_TRUE(scene_names().empty()); // the first scenes come with the first tick
 
   run_ticks(2);
-  EXPECT_THAT(scene_names(), ElementsAre("boot", "msgbox enter"));
+  EXPECT_THAT(scene_names(), ElementsAre("main menu", "msgbox enter"));
   EXPECT_FALSE(app->is_run);
   app.reset();
 
@@ -64,7 +64,7 @@ TEST_F(Game_run_test, the_first_start_is_remembered_as_over) {
   EXPECT_EQ(graphic::frame_skip, 0); // the default graphics preset
   EXPECT_TRUE(graphic::cpu_safe);
   run_ticks(1);
-  EXPECT_THAT(scene_names(), ElementsAre("boot"));
+  EXPECT_THAT(scene_names(), ElementsAre("main menu", "nickname", "locale select"));
   app.reset();
   EXPECT_EQ(json::parse(dir.read("build/configs/config.json")).at("first_start"), false);
 }
@@ -74,7 +74,7 @@ TEST_F(Game_run_test, a_second_instance_gets_its_box_above_the_sound_box) {
   ryx::second_instance = true;
   const Log_capture log;
   run_ticks(2);
-  EXPECT_THAT(scene_names(), ElementsAre("boot", "msgbox enter", "msgbox enter"));
+  EXPECT_THAT(scene_names(), ElementsAre("main menu", "msgbox enter", "msgbox enter"));
   EXPECT_EQ(log.count("multiwindow start"), 1);
   EXPECT_FALSE(ryx::second_instance);
 }
@@ -95,7 +95,7 @@ TEST_F(Game_run_test, escape_closes_the_box_at_the_next_tick) {
     if (tick == 3)
       press(ryx::keycode::escape);
   });
-  EXPECT_THAT(scene_names(), ElementsAre("boot"));
+  EXPECT_THAT(scene_names(), ElementsAre("main menu"));
 }
 
 TEST_F(Game_run_test, the_game_ends_when_the_scenes_run_out) {

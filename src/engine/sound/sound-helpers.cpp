@@ -12,6 +12,11 @@ Vec3 sound_pos(Vec pos) {
   return {pos.x * 6 / longer_side, pos.y * 6 / longer_side, 0};
 }
 
+void play_ui_sound(cr<Str> name, real gain) {
+  if (ryx::sound_mgr)
+    ryx::sound_mgr->play(name, {}, {}, gain, false);
+}
+
 void play_glass_hit_sound(Vec pos) {
   static const std::array<Str, 4> glass_hit_sounds{"sfx/hit/glass/1.flac", "sfx/hit/glass/2.flac",
                                                    "sfx/hit/glass/3.flac", "sfx/hit/glass/4.flac"};

@@ -2,7 +2,7 @@
 
 #include "engine/input/key-states.hpp"
 #include "engine/locale.hpp"
-#include "engine/sound/sound-mgr.hpp"
+#include "engine/sound/sound-helpers.hpp"
 #include "game/menu/advanced-text-menu.hpp"
 #include "game/menu/item/list-item.hpp"
 #include "game/menu/item/text-item.hpp"
@@ -18,8 +18,6 @@ namespace {
 [[maybe_unused]] const bool registered = add_scene_maker<Scene_graphic>("graphic");
 
 const utf32 detailed_title = U"Расширенные настройки графики"; // the same in every language
-
-void play_ui_sound(cr<Str> name) { ryx::sound_mgr->play(name, {}, {}, 1, false); }
 
 // Whole-canvas windows, with a sound on enable and on every cursor move.
 Shared<Menu> make_menu(cr<utf32> title, cr<std::vector<Shared<Menu_item>>> items) {

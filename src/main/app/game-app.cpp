@@ -14,8 +14,10 @@
 #include "engine/timing.hpp"
 #include "engine/window/hooks.hpp"
 #include "engine/window/window-settings.hpp"
-#include "game/scene/scene-boot.hpp"
+#include "game/scene/scene-locale.hpp"
+#include "game/scene/scene-main-menu.hpp"
 #include "game/scene/scene-msgbox-enter.hpp"
+#include "game/scene/scene-nickname.hpp"
 #include "game/util/cmd/cmd-script.hpp"
 #include "game/util/config.hpp"
 #include "game/util/frame-layers.hpp"
@@ -64,14 +66,16 @@ Game_app::Game_app(int argc, char** argv) : Port_glfw(argc, argv) {
 
 Game_app::~Game_app() { ryx::scene_mgr.clear(); }
 
-// The main menu, and the nickname and locale scenes of the first start, come with their scenes;
-// until then the boot scene stands in for them.
+// The main menu; on the first start the nickname entry above it and the language choice on top,
+// so the player meets them first.
 void Game_app::init_scenes() {
   ryx::log_info() << "настройка игровых сцен...";
   ryx::empty_level_first = false;
-  ryx::scene_mgr.add(std::make_shared<Scene_boot>());
+  ryx::scene_mgr.add(std::make_shared<Scene_main_menu>());
   if (!ryx::first_start)
     return;
+  ryx::scene_mgr.add(std::make_shared<Scene_nickname>());
+  ryx::scene_mgr.add(std::make_shared<Scene_locale_select>());
   set_default_graphic_settings();
   ryx::set_resize_mode(graphic::preferred_resize_mode);
   if (ryx::build_preset == "atom-x32") {

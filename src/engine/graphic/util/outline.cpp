@@ -3,7 +3,8 @@
 #include "util/error.hpp"
 
 void expand_black(Image& img) {
-  const Image old(img);
+  thread_local Image old; // kept, so that drawing every frame allocates nothing
+  old = img;
   const auto black_at = [&](int x, int y) {
     return old.get(x, y, Image_get_mode::fallback, 1) == 0;
   };

@@ -1,0 +1,271 @@
+#include "game/scene/scene-main-menu.hpp"
+
+#include <array>
+#include <mutex>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/graphic/canvas.hpp"
+#include "engine/graphic/font/font-list.hpp"
+#include "engine/graphic/image/blend.hpp"
+#include "engine/graphic/sprite/sprite-store.hpp"
+#include "engine/graphic/util/blur.hpp"
+#include "engine/graphic/util/draw.hpp"
+#include "engine/graphic/util/insert.hpp"
+#include "engine/graphic/util/outline.hpp"
+#include "engine/graphic/util/pixel-pass.hpp"
+#include "engine/graphic/util/zoom.hpp"
+#include "engine/input/key-states.hpp"
+#include "engine/locale.hpp"
+#include "engine/resources.hpp"
+#include "engine/sound/sound-helpers.hpp"
+#include "engine/version.hpp"
+#include "game/bgp/bgp-registry.hpp"
+#include "game/menu/item/text-item.hpp"
+#include "game/menu/text-menu.hpp"
+#include "game/scene/scene-locale.hpp"
+#include "game/scene/scene-makers.hpp"
+#include "game/scene/scene-options.hpp"
+#include "game/util/game-settings.hpp"
+#include "game/util/palette-files.hpp"
+#include "game/util/scene-mgr.hpp"
+#include "util/error.hpp"
+#include "util/log.hpp"
+#include "util/math/random.hpp"
+#include "util/math/timer.hpp"
+#include "util/text.hpp"
+#include "util/unicode.hpp"
+
+namespace {
+
+[[maybe_unused]] const bool registered = add_scene_maker<Scene_main_menu>("main menu");
+
+constexpr Seconds bg_period = 50;
+constexpr Recti panel_rect(120, 50, 270, 280);
+constexpr Vec menu_pos(140, 200);
+
+// The images of the draw, shared by every main menu and kept for the whole run, so that a frame
+// allocates no pixels once their sizes are reached.
+struct Draw_images {
+  Image panel{panel_rect.w, panel_rect.h, Pal8::black};
+  Image panel_blur;
+  Image menu{panel_rect.w, panel_rect.h};
+  Image menu_shadow, menu_shadow_copy;
+  Image version, version_shadow, version_shadow_copy;
+};
+
+Draw_images& draw_images() {
+  static Draw_images images;
+  return images;
+}
+
+const utf32& version_line() {
+  static const utf32 line = to_utf32(ryx::build_info.version) + U" (" +
+                            to_utf32(ryx::build_info.date) + U")";
+  return line;
+}
+
+// The frame's pixels under the panel; where the frame is smaller, the panel keeps black.
+void copy_panel(Image& panel, cr<Image> frame) {
+  const int right = std::min(panel_rect.x + panel_rect.w, frame.w);
+  const int bottom = std::min(panel_rect.y + panel_rect.h, frame.h);
+  const int visible_w = right - panel_rect.x, visible_h = bottom - panel_rect.y;
+  if (visible_w < panel_rect.w || visible_h < panel_rect.h)
+    panel.fill(Pal8::black);
+  for (int y = 0; y < visible_h; ++y)
+    std::copy_n(frame.row(panel_rect.y + y) + panel_rect.x, visible_w, panel.row(y));
+}
+
+// Light letters over `dst` with a dark outline: `shadow` becomes the inverted `text` with its
+// black grown by `grow` pixels (1 or 2), laid through blend_min, then `text` through blend_max.
+void insert_outlined(Image& dst, cr<Image> text, Image& shadow, Image& scratch, Vec pos, int grow) {
+  shadow = text;
+  apply_invert(shadow);
+  if (grow > 1)
+    expand_black(shadow);
+  scratch = shadow;
+  expand_black_from(shadow, scratch);
+  insert_min(dst, shadow, pos);
+  insert_max(dst, text, pos);
+}
+
+// The sprite names of the logo list; ryx::Error naming the file when it holds no "logos" array
+// of texts.
+Strs load_logo_names() {
+  const json root = load_json_from_res(main_logo_list_file);
+  try {
+    return root.at("logos").get<Strs>();
+  } catch (const json::exception& error) {
+    throw ryx::Error(in_quotes(main_logo_list_file) + ": " + error.what());
+  }
+}
+
+template <class T>
+void open() {
+  ryx::scene_mgr.add(std::make_shared<T>());
+}
+
+} // namespace
+
+int logo_zoom(int w, int h) {
+  if (w <= 31 && h <= 15)
+    return 8;
+  if (w <= 63 && h <= 31)
+    return 4;
+  if (w <= 127 && h <= 63)
+    return 2;
+  return 1;
+}
+
+Vec logo_position(int canvas_w, int w, int h) {
+  return {static_cast<real>(canvas_w * 0.5 - w * 0.5), static_cast<real>((80 - h * 0.5) + 50)};
+}
+
+void play_menu_move_sound() {
+  static const std::array<Str, 11> notes = [] {
+    std::array<Str, 11> names;
+    for (std::size_t i = 0; i < names.size(); ++i)
+      names[i] = "sfx/UI/Darvel guitar/" + std::to_string(i + 1) + ".flac";
+    return names;
+  }();
+  play_ui_sound(notes[rndu_fast() % notes.size()], 0.3f);
+}
+
+struct Scene_main_menu::Impl {
+  Unique<Menu> menu;
+  Unique<Sprite> logo;
+  Vec logo_pos;
+  std::once_flag logo_list_once;
+  Strs logo_names;
+  Timer bg_timer{bg_period, bg_period};
+  Shared<bgp::Bgp> bg;
+
+  Impl() {
+    init_menu();
+    init_logo();
+    if (ryx::menu_bgp.empty())
+      ryx::menu_bgp = bgp::random_name();
+    bg = bgp::make(ryx::menu_bgp);
+  }
+
+  void init_menu() {
+    const std::vector<Shared<Menu_item>> items{
+        std::make_shared<Menu_text_item>(get_locale_str("main_menu.start")),
+        std::make_shared<Menu_text_item>(language_title, open<Scene_locale_select>),
+        std::make_shared<Menu_text_item>(get_locale_str("main_menu.next_bg"),
+                                         [this] {
+                                           ryx::autoswith_bgp = true;
+                                           next_bg();
+                                         }),
+        palette_list_item(),
+        std::make_shared<Menu_text_item>(get_locale_str("options.title"), open<Scene_options>),
+        std::make_shared<Menu_text_item>(get_locale_str("common.exit"),
+                                         [] { ryx::scene_mgr.leave(); }),
+    };
+    menu = std::make_unique<Text_menu>(items, Vec{});
+    menu->set_enable_callback([](Menu_item&) { play_ui_sound("sfx/UI/close.flac"); });
+    menu->set_move_callback([](Menu_item&) { play_menu_move_sound(); });
+  }
+
+  // A list with no usable name leaves the menu without a logo; each unusable name is reported
+  // once and dropped.
+  void init_logo() {
+    std::call_once(logo_list_once, [this] {
+      logo_names = load_logo_names();
+      if (logo_names.empty())
+        ryx::log_error() << "no logos in " << in_quotes(main_logo_list_file);
+    });
+    logo.reset();
+    while (!logo_names.empty()) {
+      const std::size_t n = rndu_fast() % logo_names.size();
+      if (const Shared<Sprite> found = ryx::store_sprite.find(logo_names[n]);
+          found && !found->empty()) {
+        logo = std::make_unique<Sprite>(*found);
+        break;
+      }
+      ryx::log_error() << "the main menu has no logo " << in_quotes(logo_names[n]);
+      logo_names.erase(logo_names.begin() + static_cast<std::ptrdiff_t>(n));
+    }
+    if (!logo)
+      return;
+    switch (logo_zoom(logo->image.w, logo->image.h)) {
+      case 8: zoom_x8(logo->image), zoom_x8(logo->mask); break;
+      case 4: zoom_x4(logo->image), zoom_x4(logo->mask); break;
+      case 2: zoom_x2(logo->image), zoom_x2(logo->mask); break;
+      default: break;
+    }
+    const int canvas_w = graphic::canvas ? graphic::canvas->w : graphic::width;
+    logo_pos = logo_position(canvas_w, logo->image.w, logo->image.h);
+  }
+
+  void next_bg() {
+    init_logo();
+    ryx::menu_bgp = bgp::random_name();
+    bg = bgp::make(ryx::menu_bgp);
+    bg_timer.remaining = bg_timer.period;
+  }
+
+  void update(Delta_time dt) {
+    menu->update(dt);
+    const bool returned = ryx::scene_mgr.status().removed;
+    if (returned) {
+      if (ryx::menu_bgp.empty())
+        ryx::menu_bgp = bgp::random_name();
+      bg = bgp::make(ryx::menu_bgp);
+    }
+    if (ryx::autoswith_bgp) {
+      if (is_pressed_once(ryx::keycode::f4)) {
+        bg_timer.update(dt);
+        next_bg();
+      } else if (bg_timer.update(dt) != 0) {
+        next_bg();
+      }
+    }
+    bg->update(dt);
+    if (returned)
+      init_menu();
+  }
+
+  void draw(Image& frame) {
+    Draw_images& images = draw_images();
+    bg->draw(frame);
+
+    copy_panel(images.panel, frame);
+    images.panel_blur = images.panel;
+    apply_blur(images.panel, images.panel_blur);
+    apply_contrast(images.panel, 0.5f);
+    darken(images.panel, 73);
+    insert_fast(frame, images.panel, Vec(panel_rect.x, panel_rect.y));
+    draw_rect_diff(frame, Rect(panel_rect.x, panel_rect.y, panel_rect.w, panel_rect.h));
+    if (logo)
+      insert(frame, *logo, logo_pos, blend_diff);
+
+    images.menu.init(panel_rect.w, panel_rect.h, Pal8::black);
+    menu->draw(images.menu);
+    insert_outlined(frame, images.menu, images.menu_shadow, images.menu_shadow_copy, menu_pos, 1);
+
+    const Font_base& font = loaded_font(graphic::font);
+    const Veci text_size = font.text_size(version_line());
+    images.version.init(text_size.x + 6, text_size.y + 6, Pal8::black);
+    font.draw(images.version, Veci(3, 3), version_line(), blend_past);
+    const Veci pos(frame.w - text_size.x - 7, frame.h - text_size.y - 4);
+    insert_outlined(frame, images.version, images.version_shadow, images.version_shadow_copy,
+                    Vec(pos), 2);
+  }
+};
+
+Scene_main_menu::Scene_main_menu() : impl(std::make_unique<Impl>()) {}
+
+Scene_main_menu::~Scene_main_menu() = default;
+
+void Scene_main_menu::update(Delta_time dt) { impl->update(dt); }
+
+void Scene_main_menu::draw(Image& dst) { impl->draw(dst); }
+
+const Menu& Scene_main_menu::menu() const { return *impl->menu; }
+
+const Sprite* Scene_main_menu::logo() const { return impl->logo.get(); }
+
+Vec Scene_main_menu::logo_pos() const { return impl->logo_pos; }
+
+const bgp::Bgp& Scene_main_menu::background() const { return *impl->bg; }
