@@ -12,6 +12,7 @@
 #include "game/bgp/bgp-registry.hpp"
 #include "game/scene/scene-locale.hpp"
 #include "game/scene/scene-main-menu.hpp"
+#include "game/scene/scene-makers.hpp"
 #include "game/util/game-settings.hpp"
 #include "port/os/executable.hpp"
 #include "scene-fixture.hpp"
@@ -157,6 +158,10 @@ TEST_F(Main_menu_test, a_logo_list_it_cannot_use_names_the_file) {
       EXPECT_THAT(error.message(), HasSubstr(main_logo_list_file)) << text;
     }
   }
+}
+
+TEST_F(Main_menu_test, the_console_makes_one_by_its_name) {
+  EXPECT_EQ(make_scene("main menu")->name(), "main menu");
 }
 
 TEST_F(Main_menu_test, an_empty_background_setting_gets_a_random_name) {

@@ -1,5 +1,6 @@
 // The game binary itself, started as a player starts it, on the test's display.
 #include <fcntl.h>
+#include <poll.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -225,7 +226,56 @@ TEST_F(Binary_test, damaged_settings_never_touch_the_archive_or_a_file_that_fail
   EXPECT_TRUE(archive_bytes() == archive_before);
 }
 
-// Runs xdotool, which sends key events to the focused window through XTEST; true on success.
+// An X server of the test's own, as DISPLAY while the object lives: no window of a test running
+// beside it can take the keyboard focus.
+class Own_display : Non_copyable {
+public:
+  Own_display() {
+    int ready[2];
+    if (pipe(ready) != 0)
+      return;
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_adddup2(&files, ready[1], 3);
+    posix_spawn_file_actions_addopen(&files, 2, "/dev/null", O_WRONLY, 0);
+    Strs args{"Xvfb", "-displayfd", "3", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"};
+    std::vector<char*> argv;
+    for (Str& arg : args)
+      argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    const bool spawned = posix_spawnp(&_pid, "Xvfb", &files, nullptr, argv.data(), environ) == 0;
+    posix_spawn_file_actions_destroy(&files);
+    close(ready[1]);
+    Str number; // the server writes its display number once it takes clients
+    pollfd wait{ready[0], POLLIN, 0};
+    char c = 0;
+    while (spawned && poll(&wait, 1, 30'000) == 1 && read(ready[0], &c, 1) == 1 && c != '\n')
+      number += c;
+    close(ready[0]);
+    if (const char* old = getenv("DISPLAY"))
+      _old_display = old;
+    if (!number.empty())
+      setenv("DISPLAY", (":" + number).c_str(), 1);
+    _started = !number.empty();
+  }
+
+  ~Own_display() {
+    if (_pid > 0) {
+      kill(_pid, SIGTERM);
+      waitpid(_pid, nullptr, 0);
+    }
+    setenv("DISPLAY", _old_display.c_str(), 1);
+  }
+
+  bool started() const { return _started; }
+
+private:
+  pid_t _pid = 0;
+  bool _started = false;
+  Str _old_display;
+};
+
+// Runs xdotool; true when it succeeded.
 bool xdotool(Strs args) {
   args.insert(args.begin(), "xdotool");
   std::vector<char*> argv;
@@ -239,18 +289,22 @@ bool xdotool(Strs args) {
   return waitpid(tool, &status, 0) == tool && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-// A key held long enough for the game's ticks to see it, then a pause for the scene to change.
-Strs key_press(cr<Str> key) { return {"keydown", key, "sleep", "0.15", "keyup", key, "sleep", "0.4"}; }
+// Held long enough for the game's ticks to see it, then time for the scene to change.
+bool press(cr<Str> key) {
+  return xdotool({"keydown", key, "sleep", "0.2", "keyup", key, "sleep", "0.4"});
+}
 
 // A fresh installation: the language choice over the nickname entry over the main menu. Enter
 // takes the first translation, the typed name is kept with Enter, and Up, Enter on the menu's
-// first item reaches its last one, the exit.
+// first item reaches its last one, the exit. The keys go through XTEST to the focused window.
 TEST_F(Binary_test, the_first_start_asks_for_language_and_nickname_then_the_menu_exits) {
+  const Own_display own_display;
+  ASSERT_TRUE(own_display.started()) << "Xvfb did not start";
   X_display display;
-  ASSERT_TRUE(display.open()) << "no display: run under xvfb-run";
+  ASSERT_TRUE(display.open());
   std::filesystem::remove(dir.path("build/configs/config.json"));
   dir.write("alsoft.conf", "[general]\ndrivers=wave\n[wave]\nfile=" + dir.path("sound.wav") + "\n");
-  const Str title = "RYX first start " + std::to_string(getpid());
+  const Str title = "RYX first start";
   spawn({"-t", title});
   bool started = false;
   for (int i = 0; i < 6000 && !started; ++i) {
@@ -258,15 +312,14 @@ TEST_F(Binary_test, the_first_start_asks_for_language_and_nickname_then_the_menu
     started = log_holds("загрузка завершена") && display.find_window_of(pid);
   }
   ASSERT_TRUE(started) << dir.read("stderr.txt");
-  std::this_thread::sleep_for(500ms); // the first ticks bring the scenes in
-
   ASSERT_TRUE(xdotool({"search", "--sync", "--name", "^" + title + "$", "windowfocus", "--sync",
-                       "%1", "sleep", "0.3"}));
-  ASSERT_TRUE(xdotool(key_press("Return")));
-  ASSERT_TRUE(xdotool({"type", "--delay", "150", "Pilot"})); // "type" takes the rest as its text
-  for (const Str key : {"Return", "Up", "Return"})
-    ASSERT_TRUE(xdotool(key_press(key))) << key;
-  ASSERT_EQ(exit_status(60s), 0) << dir.read("stderr.txt");
+                       "%1", "sleep", "0.5"}));
+  ASSERT_TRUE(press("Return"));
+  ASSERT_TRUE(xdotool({"type", "--delay", "150", "Pilot"}));
+  ASSERT_TRUE(press("Return"));
+  ASSERT_TRUE(press("Up"));
+  ASSERT_TRUE(press("Return"));
+  ASSERT_EQ(exit_status(60s), 0) << dir.read("build/log.txt");
 
   const json config = json::parse(dir.read("build/configs/config.json"));
   EXPECT_EQ(config.at("first_start"), false);

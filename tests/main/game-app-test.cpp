@@ -85,7 +85,7 @@ TEST_F(Game_run_test, a_pending_warning_gets_its_box_and_is_cleared) {
     if (tick == 2)
       ryx::warning_text = U"ошибка при сохранении реплея: disk full\n";
   });
-  EXPECT_THAT(scene_names(), ElementsAre("boot", "msgbox enter", "msgbox enter"));
+  EXPECT_THAT(scene_names(), ElementsAre("main menu", "msgbox enter", "msgbox enter"));
   EXPECT_TRUE(ryx::warning_text.empty());
 }
 
