@@ -23,15 +23,6 @@ struct Cmd_level : Console_test {
 
   static Level_mgr& levels() { return *ryx::level_mgr; }
   static Str current() { return levels().level() ? levels().level()->level_name() : "none"; }
-
-  // The report of a line whose command threw a ryx::Error with the text.
-  static auto failed(cr<Str> line, cr<Str> text) {
-    return ElementsAre(testing::AllOf(StartsWith("error while execute command \"" + line + "\":\n"),
-                                      EndsWith(": " + text)));
-  }
-  static auto undefined(cr<Str> line) {
-    return ElementsAre("undefined error while execute command \"" + line + '"');
-  }
 };
 
 TEST_F(Cmd_level, levels_lists_the_keys_in_the_tables_order) {
@@ -64,7 +55,7 @@ TEST_F(Cmd_level, level_without_a_known_name_changes_nothing) {
   run("level space");
   const Level* space = levels().level().get();
   EXPECT_THAT(run("level"), failed("level", "need more arguments in level command"));
-  EXPECT_THAT(run("level moon"), undefined("level moon"));
+  EXPECT_THAT(run("level moon"), failed_undefined("level moon"));
   EXPECT_EQ(levels().level().get(), space);
 }
 
@@ -107,7 +98,7 @@ TEST_F(Cmd_level, restart_without_a_level_fails_after_the_reload) {
   const Anim_mgr* old_anims = ryx::anim_mgr.get();
   const Archive* old_archive = ryx::archive.get();
 
-  EXPECT_THAT(run("restart"), undefined("restart"));
+  EXPECT_THAT(run("restart"), failed_undefined("restart"));
   EXPECT_EQ(recorded.sound->kill_alls, 1);
   EXPECT_NE(ryx::archive.get(), old_archive);
   EXPECT_TRUE(ryx::entity_mgr->entities().empty());

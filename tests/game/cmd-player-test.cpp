@@ -31,11 +31,6 @@ struct Cmd_player : Console_test {
       levels[entry.first] = entry.second->level;
     return levels;
   }
-
-  static auto failed(cr<Str> line, cr<Str> text) {
-    return ElementsAre(testing::AllOf(StartsWith("error while execute command \"" + line + "\":\n"),
-                                      EndsWith(": " + text)));
-  }
 };
 
 struct Give_case {

@@ -4,23 +4,14 @@
 #include "game/console-fixture.hpp"
 #include "game/util/scene-mgr.hpp"
 #include "scene-fixture.hpp"
-#include "util/text.hpp"
 
 namespace {
-
-const Str undefined_error = "undefined error while execute command ";
 
 // The console over a scene stack holding a Still_scene.
 struct Cmd_scene : Console, Scene_test {
   Cmd_scene() {
     ryx::scene_mgr.add(std::make_shared<Still_scene>());
     idle(1);
-  }
-
-  // The report of a line whose command threw a ryx::Error with the text.
-  static auto failed(cr<Str> line, cr<Str> text) {
-    return ElementsAre(testing::AllOf(StartsWith("error while execute command \"" + line + "\":\n"),
-                                      EndsWith(": " + text)));
   }
 };
 
@@ -100,7 +91,7 @@ TEST_F(Cmd_scene, scene_back_queues_pops) {
     }
   }
   for (const Str line : {"scene_back x", "scene_back 99999999999"})
-    EXPECT_THAT(run(line), ElementsAre(undefined_error + in_quotes(line)));
+    EXPECT_THAT(run(line), failed_undefined(line));
   EXPECT_THAT(run("scene_back -1"),
               failed("scene_back -1", "scene_back needs a count of 0 or more"));
   idle(1);

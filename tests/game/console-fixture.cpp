@@ -29,3 +29,12 @@ Strs Console::screen() {
     texts.push_back(utf32_to_8(message.text));
   return texts;
 }
+
+testing::Matcher<cr<Strs>> failed(cr<Str> line, cr<Str> text) {
+  return ElementsAre(testing::AllOf(StartsWith("error while execute command \"" + line + "\":\n"),
+                                    EndsWith(": " + text)));
+}
+
+testing::Matcher<cr<Strs>> failed_undefined(cr<Str> line) {
+  return ElementsAre("undefined error while execute command \"" + line + '"');
+}

@@ -22,3 +22,8 @@ public:
 };
 
 class Console_test : public testing::Test, public Console {};
+
+// What the screen shows for a line whose command threw a ryx::Error with the text.
+testing::Matcher<cr<Strs>> failed(cr<Str> line, cr<Str> text);
+// And for a line whose command threw anything else.
+testing::Matcher<cr<Strs>> failed_undefined(cr<Str> line);
