@@ -23,8 +23,9 @@ TEST_F(Cmd_scene, the_table_holds_each_scene_under_its_name) {
     ASSERT_TRUE(made) << row.first;
     EXPECT_EQ(made->name(), row.first);
   }
-  EXPECT_THAT(keys, UnorderedElementsAre("palette select", "BGP select", "game pause", "HUD select",
-                                         "graphic", "Scene_dummy", "debug", "EPGE", "CMD"));
+  EXPECT_THAT(keys,
+              UnorderedElementsAre("palette select", "BGP select", "game pause", "HUD select",
+                                   "main menu", "graphic", "Scene_dummy", "debug", "EPGE", "CMD"));
 }
 
 TEST_F(Cmd_scene, scene_opens_the_named_scene_over_the_top_one) {
@@ -109,14 +110,16 @@ TEST_F(Cmd_scene, a_huge_scene_back_ends_the_game) {
 }
 
 TEST_F(Cmd_scene, scene_order_lists_the_stack_as_it_is_now) {
+  ryx::scene_mgr.clear();
+  run("scene main menu");
   run("scene CMD");
   idle(1);
-  EXPECT_THAT(run("scene_order"), ElementsAre("\nScenes:\n1. below\n2. CMD\n"));
+  EXPECT_THAT(run("scene_order"), ElementsAre("\nScenes:\n1. main menu\n2. CMD\n"));
   run("scene palette select");
   run("scene_back 2");
-  EXPECT_THAT(run("scene_order"), ElementsAre("\nScenes:\n1. below\n2. CMD\n"));
+  EXPECT_THAT(run("scene_order"), ElementsAre("\nScenes:\n1. main menu\n2. CMD\n"));
   idle(1);
-  EXPECT_THAT(run("scene_order"), ElementsAre("\nScenes:\n1. below\n"));
+  EXPECT_THAT(run("scene_order"), ElementsAre("\nScenes:\n1. main menu\n"));
 }
 
 } // namespace

@@ -133,15 +133,15 @@ TEST_F(Start_script_test, a_timed_scene_line_opens_the_console_over_a_drawn_fram
       (tick == ryx::target_ups ? before : console) = screenshot_brightness();
     }
   });
-  ASSERT_EQ(below.size(), 1u);
-  EXPECT_EQ(scene_names(), (Strs{below[0], "CMD"}));
+  ASSERT_EQ(below, Strs{"main menu"});
+  EXPECT_EQ(scene_names(), (Strs{"main menu", "CMD"}));
   EXPECT_GT(before, 0);
   EXPECT_GE(console, 0);
   EXPECT_LT(console, before * 0.6)
       << "the console darkens the frame below it: " << console << " of " << before;
   app.reset();
   EXPECT_TRUE(has_in_order(dir.read("build/log.txt"),
-                           {": \nScenes:\n\n", ": \nScenes:\n1. " + below[0] + "\n2. CMD\n\n"}))
+                           {": \nScenes:\n\n", ": \nScenes:\n1. main menu\n2. CMD\n\n"}))
       << "the first line ran before any scene was on the stack";
 }
 

@@ -9,8 +9,8 @@
 const Scene_makers& scene_table() {
   static const Scene_makers table = [] {
     Scene_makers rows;
-    for (const Cstr name : {"palette select", "BGP select", "game pause", "HUD select", "graphic",
-                            "Scene_dummy", "debug", "EPGE", "CMD"})
+    for (const Cstr name : {"palette select", "BGP select", "game pause", "HUD select", "main menu",
+                            "graphic", "Scene_dummy", "debug", "EPGE", "CMD"})
       rows.emplace(name, get_scene_makers().at(name));
     return rows;
   }();
