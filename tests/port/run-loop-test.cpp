@@ -88,6 +88,18 @@ struct Run_loop_test : testing::Test {
   void run(Scripted_platform& platform) { Run_loop().run(platform, running); }
 };
 
+// A display that reports no refresh rate (a virtual one) leaves the defaults; vsync must still
+// let the game time advance.
+TEST(Run_loop, the_game_runs_under_vsync_before_the_display_rate_is_known) {
+  EXPECT_EQ(graphic::vsync_period, 1.0 / graphic::vsync_fps);
+  graphic::vsync = true;
+  std::atomic_bool running = true;
+  Scripted_platform platform(passes_of(1.0 / 50, 30));
+  Run_loop().run(platform, running);
+  EXPECT_GT(platform.updates, 0);
+  graphic::vsync = false;
+}
+
 TEST_F(Run_loop_test, paces_updates_and_frames_as_the_settings_say) {
   struct Case {
     Str name;
