@@ -2,9 +2,9 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <iostream>
-#include <regex>
 #include <thread>
 
 #include "port/os/calendar.hpp"
@@ -146,6 +146,7 @@ TEST(Log, lines_of_many_threads_stay_whole) {
   ryx::reopen_log_file(dir.path("log.txt"));
   constexpr int threads = 8, lines = 300;
   const Str padding(200, 'x');
+  const int call_line = __LINE__ + 6; // the log call's
   {
     std::vector<std::jthread> writers;
     for (int t = 0; t < threads; ++t)
@@ -156,16 +157,22 @@ TEST(Log, lines_of_many_threads_stay_whole) {
   }
   ryx::stop_logging();
 
-  const std::regex whole_line("(Info    |Error   )\\| tests/util/log-test.cpp:\\d+: thread \\d line \\d+x{200}");
+  Strs expected;
+  for (int t = 0; t < threads; ++t)
+    for (int i = 0; i < lines; ++i)
+      expected.push_back(fmt::format("{}| tests/util/log-test.cpp:{}: thread {} line {}{}",
+                                     i % 2 ? "Info    " : "Error   ", call_line, t, i, padding));
+  std::ranges::sort(expected);
   for (const Str& text : {console.out.str() + console.err.str(), dir.read("log.txt")}) {
     std::istringstream in(text);
-    int count = 0;
+    Strs written;
     for (Str line; std::getline(in, line);)
-      if (line.find("thread ") != Str::npos) {
-        ++count;
-        ASSERT_TRUE(std::regex_match(line, whole_line)) << line;
-      }
-    EXPECT_EQ(count, threads * lines);
+      if (line.find("thread ") != Str::npos)
+        written.push_back(line);
+    std::ranges::sort(written);
+    ASSERT_EQ(written.size(), expected.size());
+    const auto [got, wanted] = std::ranges::mismatch(written, expected);
+    EXPECT_TRUE(got == written.end()) << *got << "\nin place of\n" << *wanted;
   }
 }
 
