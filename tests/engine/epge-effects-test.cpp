@@ -50,11 +50,8 @@ const Strs locale_files{"locales/RU (Tolvik).json", "locales/EN (R.Y.X team).jso
 bool is_test_effect(cr<Str> id) { return id == "test effect" || id == "plain"; }
 
 Strs effect_ids() {
-  Strs ids;
-  for (const auto& [id, factory] : get_epge_registry())
-    if (!is_test_effect(id))
-      ids.push_back(id);
-  std::ranges::sort(ids);
+  Strs ids = epge_ids();
+  std::erase_if(ids, is_test_effect);
   return ids;
 }
 

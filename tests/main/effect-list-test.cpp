@@ -12,10 +12,7 @@ namespace {
 using Effect_list_run = Game_run_test;
 
 TEST_F(Effect_list_run, every_registered_effect_loads_runs_and_is_saved_again) {
-  Strs ids;
-  for (const auto& [id, factory] : get_epge_registry())
-    ids.push_back(id);
-  std::ranges::sort(ids);
+  const Strs ids = epge_ids();
   ASSERT_EQ(ids.size(), 20u);
   json list = {{"epge_count", ids.size()}};
   for (std::size_t i = 0; i < ids.size(); ++i)

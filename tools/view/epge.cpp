@@ -8,7 +8,6 @@
 //     the random generators and is the calendar time; dt (default 1/60) is each frame's update.
 #include <nlohmann/json.hpp>
 
-#include <charconv>
 
 #include "devkit/built-assets.hpp"
 #include "devkit/tool.hpp"
@@ -58,10 +57,7 @@ Image test_picture(int w, int h) {
 }
 
 void sheet(cr<Str> out) {
-  Strs ids;
-  for (const auto& [id, factory] : get_epge_registry())
-    ids.push_back(id);
-  std::ranges::sort(ids);
+  const Strs ids = epge_ids();
 
   graphic::width = panel_w; // effects that take the canvas size fit the panel
   graphic::height = panel_h;
@@ -101,16 +97,6 @@ void write_indices(cr<Str> path, cr<Image> image) {
   Bitmap bitmap(image.w, image.h, 1);
   std::copy_n(image.data(), image.size, bitmap.bytes.data());
   write_png(path, bitmap);
-}
-
-// The whole text as a number, or a ryx::Error that names the argument.
-template <class T>
-T number_arg(cr<Str> text, Cstr what) {
-  T number{};
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-  if (error != std::errc() || end != text.data() + text.size())
-    throw ryx::Error(Str(what) + " " + in_quotes(text) + " is no number");
-  return number;
 }
 
 struct Apply_options {

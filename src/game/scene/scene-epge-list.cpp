@@ -1,7 +1,5 @@
 #include "game/scene/scene-epge-list.hpp"
 
-#include <algorithm>
-
 #include "engine/graphic/epge/epge-list.hpp"
 #include "engine/graphic/epge/registry.hpp"
 #include "engine/input/key-states.hpp"
@@ -35,12 +33,8 @@ struct Scene_epge_list::Impl : Epge_scene_base {
 
   // Effects that cannot be made are left out.
   void init_menu() {
-    Strs ids;
-    for (const auto& [id, factory] : get_epge_registry())
-      ids.push_back(id);
-    std::ranges::sort(ids);
     std::vector<Shared<Menu_item>> items;
-    for (cr<Str> id : ids)
+    for (cr<Str> id : epge_ids())
       if (const Unique<epge::Base> sample = make_epge(id))
         items.push_back(std::make_shared<Menu_text_item>(
             sample->localized_name(), [id] { choose(id); }, nullptr, sample->localized_desc()));

@@ -1,5 +1,7 @@
 #include "engine/graphic/epge/registry.hpp"
 
+#include <algorithm>
+
 #include "util/log.hpp"
 
 Epge_registry& get_epge_registry() {
@@ -9,6 +11,14 @@ Epge_registry& get_epge_registry() {
     return empty;
   }();
   return registry;
+}
+
+Strs epge_ids() {
+  Strs ids;
+  for (const auto& [id, factory] : get_epge_registry())
+    ids.push_back(id);
+  std::ranges::sort(ids);
+  return ids;
 }
 
 Unique<epge::Base> make_epge(cr<Str> name) {

@@ -13,6 +13,9 @@ using Epge_registry = std::unordered_map<Str, Epge_factory>;
 // Built on first use, so registration works from any unit's static initialisation.
 Epge_registry& get_epge_registry();
 
+// The ids of every registered effect, sorted.
+Strs epge_ids();
+
 // Registers T under its name(); later calls for the same T do nothing.
 template <class T>
 void add_epge() {
