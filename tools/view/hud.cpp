@@ -1,7 +1,6 @@
 // Draws one HUD over a player with the given values on a mid-grey canvas of the game's size, at
 // the given frame count (difficulty normal), writes the PNG and prints each text the HUD drew,
 // one per line, in drawing order.
-#include <charconv>
 #include <iostream>
 
 #include "devkit/built-assets.hpp"
@@ -15,26 +14,16 @@
 #include "game/hud/hud-registry.hpp"
 #include "game/util/difficulty.hpp"
 #include "game/util/score.hpp"
-#include "util/error.hpp"
-#include "util/text.hpp"
 #include "util/unicode.hpp"
 
 namespace {
 
-template <class T>
-T number_arg(cr<Str> text) {
-  T value{};
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size())
-    throw ryx::Error("not a number in range: " + in_quotes(text));
-  return value;
-}
-
 void view_hud(cr<Strs> args, std::ostream& out) {
+  constexpr Cstr value_names[5]{"HP", "HP_MAX", "EN", "EN_MAX", "SCORE"};
   std::int64_t values[5];
   for (std::size_t i = 0; i < 5; ++i)
-    values[i] = number_arg<std::int64_t>(args[i + 1]);
-  graphic::frame_count = number_arg<std::uint32_t>(args[6]);
+    values[i] = number_arg<std::int64_t>(args[i + 1], value_names[i]);
+  graphic::frame_count = number_arg<std::uint32_t>(args[6], "FRAME");
   ryx::difficulty = ryx::difficulty_normal;
   ryx::score = values[4];
   open_built_assets();
