@@ -22,13 +22,6 @@ Collision_scene& scene(int bullets, int enemies) {
   return *made;
 }
 
-Shared<Collider> made(cr<Str> name) {
-  for (cr<Collider_maker> maker : collider_makers)
-    if (name == maker.name)
-      return maker.make();
-  throw std::out_of_range(name);
-}
-
 double resolve_seconds(benchmark::State& state, Collider& collider, Collision_scene& crowd) {
   return bench::time_of(state, [&] {
     crowd.clear_hits();
@@ -41,7 +34,7 @@ double simple_seconds = 0;
 
 void resolve_scene(benchmark::State& state, Cstr name, int bullets, int enemies) {
   Collision_scene& crowd = scene(bullets, enemies);
-  const Shared<Collider> collider = made(name);
+  const Shared<Collider> collider = make_collider(name);
   const double seconds = resolve_seconds(state, *collider, crowd);
   state.counters["x_tick"] = seconds / tick;
   state.counters["pairs"] = static_cast<double>(crowd.pair_count());
@@ -50,7 +43,7 @@ void resolve_scene(benchmark::State& state, Cstr name, int bullets, int enemies)
   if (Str(name) == "simple")
     simple_seconds = seconds;
   if (simple_seconds == 0) {
-    const Shared<Collider> simple = made("simple");
+    const Shared<Collider> simple = make_collider("simple");
     const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < 5; ++i) {
       crowd.clear_hits();

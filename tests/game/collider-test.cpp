@@ -21,16 +21,9 @@ struct Collider_test : testing::Test {
   ~Collider_test() override { omp_set_num_threads(omp_get_num_procs()); }
 };
 
-Shared<Collider> made(cr<Str> name) {
-  for (cr<Collider_maker> maker : collider_makers)
-    if (name == maker.name)
-      return maker.make();
-  throw std::out_of_range(name);
-}
-
 Partners resolved_by(cr<Str> name, Collision_scene& scene) {
   scene.clear_hits();
-  made(name)->resolve(scene.entities(), 1.0 / 240);
+  make_collider(name)->resolve(scene.entities(), 1.0 / 240);
   return scene.partners();
 }
 

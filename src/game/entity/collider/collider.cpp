@@ -1,5 +1,7 @@
 #include "game/entity/collider/collider.hpp"
 
+#include <stdexcept>
+
 #include "engine/graphic/canvas.hpp"
 #include "game/entity/collider/collider-2d-tree.hpp"
 #include "game/entity/collider/collider-experimental.hpp"
@@ -29,3 +31,10 @@ const std::array<Collider_maker, 7> collider_makers{{
     {"grid", make<Collider_grid, 26>},
     {"2d-tree", make<Collider_2d_tree, 6>},
 }};
+
+Shared<Collider> make_collider(cr<Str> name) {
+  for (cr<Collider_maker> maker : collider_makers)
+    if (name == maker.name)
+      return maker.make();
+  throw std::out_of_range(name);
+}

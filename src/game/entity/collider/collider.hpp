@@ -26,3 +26,6 @@ struct Collider_maker {
   Shared<Collider> (*make)();
 };
 extern const std::array<Collider_maker, 7> collider_makers;
+
+// A new resolver of one of those names; another name throws std::out_of_range.
+Shared<Collider> make_collider(cr<Str> name);
