@@ -12,10 +12,10 @@
 #include "game/menu/item/list-item.hpp"
 #include "game/menu/item/text-item.hpp"
 #include "game/menu/item/value-items.hpp"
+#include "game/scene/leave-and-save.hpp"
 #include "game/scene/scene-epge.hpp"
 #include "game/scene/scene-gamma.hpp"
 #include "game/scene/scene-palette-select.hpp"
-#include "game/util/config.hpp"
 #include "game/util/game-settings.hpp"
 #include "game/util/graphic-presets.hpp"
 #include "game/util/scene-mgr.hpp"
@@ -67,11 +67,6 @@ Shared<Menu_item> enum_item(cr<Str> name_key, Enum& setting,
     entries.push_back({names_and_descs[i].first, names_and_descs[i].second,
                        [&setting, i] { setting = static_cast<Enum>(i); }});
   return list_item(name_key, entries, [&setting] { return static_cast<std::size_t>(setting); });
-}
-
-void leave_and_save() {
-  ryx::scene_mgr.leave();
-  save_config();
 }
 
 } // namespace

@@ -5,10 +5,10 @@
 #include "engine/locale.hpp"
 #include "game/menu/item/text-item.hpp"
 #include "game/scene/epge-scene-base.hpp"
+#include "game/scene/leave-and-save.hpp"
 #include "game/scene/scene-epge-config.hpp"
 #include "game/scene/scene-epge-list.hpp"
 #include "game/scene/scene-makers.hpp"
-#include "game/util/config.hpp"
 #include "game/util/game-settings.hpp"
 #include "game/util/palette-files.hpp"
 #include "game/util/scene-mgr.hpp"
@@ -17,11 +17,6 @@
 namespace {
 
 [[maybe_unused]] const bool registered = add_scene_maker<Scene_epge>("EPGE");
-
-void leave_and_save() {
-  ryx::scene_mgr.leave();
-  save_config();
-}
 
 } // namespace
 

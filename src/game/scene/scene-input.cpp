@@ -9,8 +9,8 @@
 #include "engine/window/hooks.hpp"
 #include "game/menu/item/text-item.hpp"
 #include "game/menu/text-menu.hpp"
+#include "game/scene/leave-and-save.hpp"
 #include "game/scene/scene-makers.hpp"
-#include "game/util/config.hpp"
 #include "game/util/scene-mgr.hpp"
 
 namespace {
@@ -28,11 +28,6 @@ constexpr std::pair<Cstr, keycode> bindable_keys[]{
     {"input.fulscrn", keycode::fulscrn}, {"input.screenshot", keycode::screenshot},
     {"input.focus", keycode::focus},     {"input.mode", keycode::mode},
 };
-
-void leave_and_save() {
-  ryx::scene_mgr.leave();
-  save_config();
-}
 
 } // namespace
 
