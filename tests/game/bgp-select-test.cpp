@@ -1,5 +1,4 @@
 // The choice of the menu background over patterns registered by the test.
-#include "engine/locale.hpp"
 #include "game/bgp/bgp-registry.hpp"
 #include "game/scene/scene-bgp-select.hpp"
 #include "game/util/game-settings.hpp"
@@ -128,15 +127,11 @@ TEST_F(Bgp_select_test, enter_chooses_and_closes_only_this_scene) {
 }
 
 TEST_F(Bgp_select_test, every_text_is_in_both_translations) {
-  for (const Str locale : {"locales/RU (Tolvik).json", "locales/EN (R.Y.X team).json"}) {
-    load_locale(locale);
-    const Log_capture log;
+  expect_every_text_found([] {
     const auto scene = std::make_shared<Scene_bgp_select>();
     open(scene);
     frame_of(*scene);
-    ryx::scene_mgr.clear();
-    EXPECT_EQ(log.count("not finded string"), 0) << locale << log.text();
-  }
+  });
 }
 
 } // namespace

@@ -2,22 +2,17 @@
 
 #include "engine/graphic/epge/epge-list.hpp"
 #include "engine/graphic/epge/registry.hpp"
-#include "engine/graphic/font/font-list.hpp"
 #include "engine/graphic/image/palette.hpp"
-#include "engine/locale.hpp"
 #include "engine/paths.hpp"
 #include "engine/window/hooks.hpp"
 #include "fixture-effect.hpp"
 #include "game/menu/item/epge-item.hpp"
-#include "game/menu/menu.hpp"
 #include "game/scene/scene-epge-config.hpp"
 #include "game/scene/scene-epge-list.hpp"
 #include "game/scene/scene-epge.hpp"
 #include "game/util/config.hpp"
 #include "game/util/game-settings.hpp"
-#include "scene-ticks.hpp"
-#include "support/checks.hpp"
-#include "support/game-dir.hpp"
+#include "scene-fixture.hpp"
 #include "support/recording-sound-mgr.hpp"
 #include "util/unicode.hpp"
 
@@ -29,28 +24,16 @@ Fixture_effect& fixture_at(std::size_t index) {
   return dynamic_cast<Fixture_effect&>(*epge_list.at(index));
 }
 
-std::vector<utf32> texts_of(cr<Menu> menu) {
-  std::vector<utf32> texts;
-  for (cr<Shared<Menu_item>> item : menu.items())
-    texts.push_back(item->to_text());
-  return texts;
-}
-
 const utf32 separator = U"- - - - - - - - - - - - - - - - - -";
 
-struct Epge_scenes_test : testing::Test {
-  Game_dir dir;
+// The scenes open straight onto the empty stack.
+struct Epge_scenes_test : Scene_test {
   Recorded_sound recorded;
-  Scene_stack_reset stack_reset;
 
   Epge_scenes_test() {
-    dir.open_built_assets();
-    load_fonts();
-    load_locale("locales/EN (R.Y.X team).json");
     add_epge<Fixture_effect>();
     get_epge_registry()["broken fixture"] = [] { return Unique<epge::Base>(); };
     ryx::init_palette_from_archive = [](cr<Str>) {};
-    ryx::soft_exit = [] {};
     load_config();
     epge_list.clear();
     graphic::test_image_path = graphic::default_test_image_path;
@@ -61,7 +44,6 @@ struct Epge_scenes_test : testing::Test {
     epge_list.clear();
     get_epge_registry().erase("broken fixture");
     ryx::init_palette_from_archive = {};
-    ryx::soft_exit = {};
   }
 
   static Scene& top() { return *ryx::scene_mgr.scenes().back(); }
@@ -72,13 +54,6 @@ struct Epge_scenes_test : testing::Test {
       return config->menu();
     return dynamic_cast<const Scene_epge&>(top()).menu();
   }
-  static Strs stack() {
-    Strs names;
-    for (cr<Shared<Scene>> scene : ryx::scene_mgr.scenes())
-      names.push_back(scene->name());
-    return names;
-  }
-
   static void open(cr<Shared<Scene>> scene) {
     ryx::scene_mgr.add(scene);
     idle(1);

@@ -2,7 +2,6 @@
 #include "engine/graphic/font/font-list.hpp"
 #include "engine/graphic/image/blend.hpp"
 #include "engine/graphic/sprite/sprite-store.hpp"
-#include "engine/locale.hpp"
 #include "game/hud/current-hud.hpp"
 #include "game/hud/hud-asci.hpp"
 #include "game/hud/hud-roman.hpp"
@@ -10,7 +9,6 @@
 #include "game/util/game-settings.hpp"
 #include "scene-fixture.hpp"
 #include "support/anim-support.hpp"
-#include "support/log-capture.hpp"
 #include "util/unicode.hpp"
 
 namespace {
@@ -113,16 +111,12 @@ TEST_F(Hud_select_test, every_hud_has_its_picture_and_an_unknown_one_shows_the_n
 }
 
 TEST_F(Hud_select_test, every_text_is_in_both_translations) {
-  for (const Str locale : {"locales/RU (Tolvik).json", "locales/EN (R.Y.X team).json"}) {
-    load_locale(locale);
-    const Log_capture log;
+  expect_every_text_found([] {
     const auto scene = std::make_shared<Scene_hud_select>();
     open(scene);
     ryx::hud_name = "fancy";
     frame_of(*scene);
-    ryx::scene_mgr.clear();
-    EXPECT_EQ(log.count("not finded string"), 0) << locale << log.text();
-  }
+  });
 }
 
 } // namespace

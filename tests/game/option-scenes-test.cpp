@@ -414,9 +414,7 @@ TEST_F(Option_scenes_test, escape_with_a_leaving_key_in_one_tick_closes_only_the
 }
 
 TEST_F(Option_scenes_test, every_text_is_in_both_translations) {
-  for (const Str locale : {"locales/RU (Tolvik).json", "locales/EN (R.Y.X team).json"}) {
-    load_locale(locale);
-    const Log_capture log;
+  expect_every_text_found([] {
     for (const Str name :
          {"input", "game options", "nickname", "locale select", "Scene_version_info"}) {
       const Shared<Scene> scene = make_scene(name);
@@ -424,8 +422,7 @@ TEST_F(Option_scenes_test, every_text_is_in_both_translations) {
       frame_of(*scene);
       ryx::scene_mgr.clear();
     }
-    EXPECT_EQ(log.count("not finded string"), 0) << locale << log.text();
-  }
+  });
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "engine/window/hooks.hpp"
 #include "game/menu/item/menu-item.hpp"
 #include "game/util/config.hpp"
+#include "support/log-capture.hpp"
 #include "util/unicode.hpp"
 
 Scene_test::Scene_test() {
@@ -77,4 +78,14 @@ void Scene_test::go_to(cr<Menu> menu, cr<utf32> text) {
     press(ryx::keycode::down);
   }
   FAIL() << "no item " << utf32_to_8(text);
+}
+
+void Scene_test::expect_every_text_found(cr<std::function<void()>> show) {
+  for (const Str locale : {"locales/RU (Tolvik).json", "locales/EN (R.Y.X team).json"}) {
+    load_locale(locale);
+    const Log_capture log;
+    show();
+    ryx::scene_mgr.clear();
+    EXPECT_EQ(log.count("not finded string"), 0) << locale << log.text();
+  }
 }

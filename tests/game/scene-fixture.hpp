@@ -2,6 +2,8 @@
 // mapper of the default bindings behind the key hooks, for the tests of single scenes.
 #pragma once
 
+#include <functional>
+
 #include "engine/input/key-mapper.hpp"
 #include "game/menu/menu.hpp"
 #include "scene-ticks.hpp"
@@ -35,4 +37,8 @@ protected:
   static utf32 current_text(cr<Menu> menu);
   // Moves the cursor down onto the item whose text starts so.
   static void go_to(cr<Menu> menu, cr<utf32> text);
+
+  // Runs `show` (which opens and draws scenes) in each translation the game ships, then clears
+  // the stack; fails for each text asked for that the translation lacks.
+  static void expect_every_text_found(cr<std::function<void()>> show);
 };
