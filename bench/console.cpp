@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/graphic/animation/anim-mgr.hpp"
+#include "game-devkit/game-entities.hpp"
 #include "game/entity/entity-mgr.hpp"
 #include "game/util/cmd/cmd.hpp"
 #include "game/util/game-settings.hpp"
@@ -16,10 +17,7 @@ using bench::canvas_w;
 using bench::measure;
 
 void complete_kill_4000_entities(benchmark::State& state) {
-  reset_anim_mgr();
-  ryx::entity_mgr = std::make_unique<Entity_mgr>();
-  Entity_mgr& manager = *ryx::entity_mgr;
-  manager.register_types();
+  Entity_mgr& manager = install_game_entities();
   set_rnd_seed(13);
   for (int i = 0; i < 4000; ++i)
     manager.make_entity(nullptr, "bullet.player.small",

@@ -11,6 +11,7 @@
 #include "engine/timing.hpp"
 #include "engine/window/hooks.hpp"
 #include "game-devkit/collision-scene.hpp"
+#include "game-devkit/game-entities.hpp"
 #include "game/entity/collider/collider-optimizer.hpp"
 #include "game/entity/collider/collider-simple.hpp"
 #include "game/entity/enemy/predict-intercept.hpp"
@@ -71,10 +72,7 @@ void install_steady_clock() {
 // 4,000 live bullets of the game flying straight on; in the few seconds of the benchmark none
 // flies far enough to be removed.
 void manager_tick_4000_bullets(benchmark::State& state) {
-  reset_anim_mgr();
-  ryx::entity_mgr = std::make_unique<Entity_mgr>();
-  Entity_mgr& manager = *ryx::entity_mgr;
-  manager.register_types();
+  Entity_mgr& manager = install_game_entities();
   set_rnd_seed(11);
   for (int i = 0; i < 4000; ++i) {
     Entity* bullet =
@@ -148,10 +146,7 @@ BENCHMARK(predict_intercept_never_caught);
 
 // The Cosmic's burst: 180 stars among 1,000 listed entities, each rebuilt in a dead star.
 void star_burst_among_1000(benchmark::State& state) {
-  reset_anim_mgr();
-  ryx::entity_mgr = std::make_unique<Entity_mgr>();
-  Entity_mgr& manager = *ryx::entity_mgr;
-  manager.register_types();
+  Entity_mgr& manager = install_game_entities();
   for (int i = 0; i < 1000; ++i)
     manager.make_entity(nullptr, i % 5 ? "particle.blink.star" : "bullet.player.small", {});
   ryx::collider_autoopt = false;

@@ -1,3 +1,4 @@
+#include "game-devkit/game-entities.hpp"
 #include "game/util/cmd/cmd-entity.hpp"
 
 #include <fmt/core.h>
@@ -519,9 +520,7 @@ protected:
 
   Cmd_entity_game_types() {
     dir.open_built_assets();
-    reset_anim_mgr();
-    ryx::entity_mgr = std::make_unique<Entity_mgr>();
-    ryx::entity_mgr->register_types();
+    install_game_entities();
     ryx::collider_autoopt = false;
     ryx::last_spawned_uid = 0;
   }

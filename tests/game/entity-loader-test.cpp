@@ -4,6 +4,7 @@
 #include "engine/resources.hpp"
 #include "engine/window/hooks.hpp"
 #include "entity-support.hpp"
+#include "game-devkit/game-entities.hpp"
 #include "game/entity/entity-mgr.hpp"
 #include "game/entity/loader/loader-table.hpp"
 #include "game/entity/particle.hpp"
@@ -251,9 +252,7 @@ TEST(Game_entity_types, every_member_but_the_bonus_can_be_made) {
   Entity_test_guard guard;
   Game_dir dir;
   dir.open_built_assets();
-  reset_anim_mgr();
-  ryx::entity_mgr = std::make_unique<Entity_mgr>();
-  ryx::entity_mgr->register_types();
+  install_game_entities();
   const json types = load_json_from_res(Entity_mgr::types_file);
   int made = 0;
   for (const auto& [name, member] : types.items()) {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/graphic/animation/anim-mgr.hpp"
 #include "engine/graphic/canvas.hpp"
+#include "game-devkit/game-entities.hpp"
 #include "game/entity/entity-mgr.hpp"
 #include "game/util/camera.hpp"
 #include "game/util/debug-switches.hpp"
@@ -12,9 +12,7 @@
 Level_run::Level_run(cr<std::deque<Level_maker>> makers) {
   ryx::effect_mgr = std::make_shared<Effect_mgr>();
   graphic::hitbox_overlay = std::make_shared<Image>(graphic::width, graphic::height, Pal8::black);
-  ryx::entity_mgr = std::make_unique<Entity_mgr>();
-  reset_anim_mgr();
-  ryx::entity_mgr->register_types();
+  install_game_entities();
   ryx::level_mgr = std::make_unique<Level_mgr>(makers);
   ryx::camera = std::make_shared<Camera>(Camera{.pos = {graphic::width * 0.5, graphic::height * 0.5}});
 }

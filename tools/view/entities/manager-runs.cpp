@@ -11,6 +11,7 @@
 #include "engine/graphic/util/insert.hpp"
 #include "engine/timing.hpp"
 #include "engine/window/hooks.hpp"
+#include "game-devkit/game-entities.hpp"
 #include "game/entity/collider/collider-optimizer.hpp"
 #include "game/entity/entity-mgr.hpp"
 #include "game/entity/pool-info.hpp"
@@ -22,9 +23,7 @@ namespace view_entities {
 
 void start_game_world() {
   open_built_assets();
-  reset_anim_mgr();
-  ryx::entity_mgr = std::make_unique<Entity_mgr>();
-  ryx::entity_mgr->register_types();
+  install_game_entities();
 }
 
 void optimizer(cr<Strs> args) {
