@@ -119,7 +119,8 @@ void optimizer_pick_10500(benchmark::State& state) {
         collider->resolve(scene.entities(), ryx::target_tick_time);
       }
       times.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-      if (typeid(*collider) == typeid(*chosen))
+      const Collider &candidate = *collider, &picked = *chosen;
+      if (typeid(candidate) == typeid(picked))
         chosen_time = times.back();
     }
     best_ratio = chosen_time / *std::ranges::min_element(times);
