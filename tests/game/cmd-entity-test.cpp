@@ -1,16 +1,14 @@
-#include "game-devkit/game-entities.hpp"
 #include "game/util/cmd/cmd-entity.hpp"
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
-
-#include <typeinfo>
 
 #include "engine/graphic/animation/anim-mgr.hpp"
 #include "engine/task/task-mgr.hpp"
 #include "engine/timing.hpp"
 #include "engine/window/hooks.hpp"
 #include "entity-support.hpp"
+#include "game-devkit/game-entities.hpp"
 #include "game/console-fixture.hpp"
 #include "game/entity/collider/collider-grid.hpp"
 #include "game/entity/collider/collider-simple.hpp"
@@ -319,7 +317,7 @@ TEST_F(Cmd_entity, collider_installs_the_named_resolver) {
   Collidable& a = collidable_of(spawned("rock"));
   Collidable& b = collidable_of(spawned("rock"));
   EXPECT_THAT(run("collider grid"), ElementsAre("selected \"grid\" collision resolver"));
-  EXPECT_EQ(typeid(*manager().collider()), typeid(Collider_grid));
+  EXPECT_TRUE(dynamic_cast<Collider_grid*>(manager().collider().get()));
   tick();
   EXPECT_EQ(a.hp, 99);
   EXPECT_EQ(b.hp, 99);
@@ -328,7 +326,7 @@ TEST_F(Cmd_entity, collider_installs_the_named_resolver) {
   EXPECT_EQ(a.hp, 99); // nothing collides
   for (const Str line : {"collider Grid", "collider none"}) {
     EXPECT_THAT(run(line), ElementsAre("undefined error while execute command " + in_quotes(line)));
-    EXPECT_EQ(typeid(*manager().collider()), typeid(Collider_empty));
+    EXPECT_TRUE(dynamic_cast<Collider_empty*>(manager().collider().get()));
   }
   EXPECT_EQ(error_of_line("collider"), "need more parameters for collider command");
 }
