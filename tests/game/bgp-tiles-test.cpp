@@ -130,7 +130,7 @@ TEST_F(Tiles_test, tiles_4_cells) {
   for (int y = 0; y < 384; ++y)
     for (int x = 0; x < 512; ++x) {
       const int i = y / 32, j = x / 32;
-      const cr<Image> tile = tiles[((i ^ j) + frame_number / 16) / 4 % 5];
+      cr<Image> tile = tiles[((i ^ j) + frame_number / 16) / 4 % 5];
       ASSERT_EQ(frame(x, y), tile(x % 32 / 8, y % 32 / 8)) << x << ' ' << y;
     }
 }
