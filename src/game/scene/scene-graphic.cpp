@@ -7,10 +7,9 @@
 #include "game/menu/item/list-item.hpp"
 #include "game/menu/item/text-item.hpp"
 #include "game/scene/graphic-menu-items.hpp"
+#include "game/scene/leave-and-save.hpp"
 #include "game/scene/scene-makers.hpp"
-#include "game/util/config.hpp"
 #include "game/util/graphic-presets.hpp"
-#include "game/util/scene-mgr.hpp"
 #include "util/error.hpp"
 
 namespace {
@@ -122,10 +121,8 @@ Scene_graphic::Scene_graphic() : impl(std::make_unique<Impl>()) {}
 Scene_graphic::~Scene_graphic() = default;
 
 void Scene_graphic::update(Delta_time dt) {
-  if (is_pressed_once(ryx::keycode::escape)) {
-    ryx::scene_mgr.leave();
-    save_config();
-  }
+  if (is_pressed_once(ryx::keycode::escape))
+    leave_and_save();
   impl->shown()->update(dt);
 }
 
