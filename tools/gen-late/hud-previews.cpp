@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "devkit/tool.hpp"
-#include "engine/graphic/animation/anim-mgr.hpp"
 #include "engine/graphic/canvas.hpp"
 #include "engine/graphic/font/font-list.hpp"
 #include "engine/graphic/image/blend.hpp"
@@ -14,6 +13,7 @@
 #include "engine/resources.hpp"
 #include "engine/timing.hpp"
 #include "engine/window/hooks.hpp"
+#include "game-devkit/game-entities.hpp"
 #include "game/entity/entity-mgr.hpp"
 #include "game/entity/player/player.hpp"
 #include "game/hud/hud-registry.hpp"
@@ -42,10 +42,7 @@ Image sample_frame() {
   set_rnd_seed(7);
   Seconds now = 0;
   ryx::get_time = [&now] { return now; };
-  reset_anim_mgr();
-  ryx::entity_mgr = std::make_unique<Entity_mgr>();
-  Entity_mgr& manager = *ryx::entity_mgr;
-  manager.register_types();
+  Entity_mgr& manager = install_game_entities();
   manager.make_entity(nullptr, "player.boo.dark", {w * 0.45f, h - 90.f});
   manager.make_entity(nullptr, "enemy.cosmic.hunter", {w * 0.25f, 70});
   manager.make_entity(nullptr, "enemy.cosmic.hunter", {w * 0.7f, 95});
