@@ -2,6 +2,7 @@
 
 #include "engine/graphic/font/font-list.hpp"
 #include "game/console-fixture.hpp"
+#include "engine/window/hooks.hpp"
 #include "game/util/scene-mgr.hpp"
 #include "scene-fixture.hpp"
 
@@ -25,7 +26,8 @@ TEST_F(Cmd_scene, the_table_holds_each_scene_under_its_name) {
   }
   EXPECT_THAT(keys,
               UnorderedElementsAre("palette select", "BGP select", "game pause", "HUD select",
-                                   "main menu", "graphic", "Scene_dummy", "debug", "EPGE", "CMD"));
+                                   "main menu", "game over", "graphic", "Scene_dummy", "debug",
+                                   "game", "EPGE", "CMD"));
 }
 
 TEST_F(Cmd_scene, scene_opens_the_named_scene_over_the_top_one) {
@@ -98,6 +100,20 @@ TEST_F(Cmd_scene, scene_back_queues_pops) {
   idle(1);
   EXPECT_EQ(stack().size(), 4u);
   EXPECT_EQ(exits, 0);
+}
+
+TEST_F(Cmd_scene, a_second_game_is_refused_while_one_runs) {
+  ryx::get_time = [] { return 0.0; };
+  EXPECT_THAT(run("scene game"), IsEmpty());
+  EXPECT_THAT(run("scene game"), failed("scene game", "error while going to scene \"game\""))
+      << "still queued";
+  idle(1);
+  EXPECT_THAT(run("scene game"), failed("scene game", "error while going to scene \"game\""));
+  EXPECT_EQ(stack(), (Strs{"below", "game"}));
+  ryx::scene_mgr.clear();
+  EXPECT_THAT(run("scene game"), IsEmpty()) << "once the first has gone";
+  ryx::scene_mgr.clear();
+  ryx::get_time = nullptr;
 }
 
 TEST_F(Cmd_scene, a_huge_scene_back_ends_the_game) {

@@ -232,9 +232,10 @@ TEST_F(Level_test, the_default_death_action_silences_queues_the_scene_and_maybe_
   Script_level level("L");
   Player player;
   player.status.clear(Entity_flag::live);
+  const auto game_over_maker = get_scene_makers().extract(game_over_scene_name);
   {
     const Log_capture log;
-    level.update({}, Level::death_period); // no scene maker yet
+    level.update({}, Level::death_period); // no scene maker
     EXPECT_EQ(kills, 1);
     EXPECT_THAT(log.text(), HasSubstr("no scene \"game over\""));
     EXPECT_EQ(log.count("нет файлов палитр"), 0);
@@ -251,7 +252,7 @@ TEST_F(Level_test, the_default_death_action_silences_queues_the_scene_and_maybe_
   EXPECT_EQ(ryx::scene_mgr.scenes()[0]->name(), "game over");
   ryx::rnd_pal_after_death = false;
   ryx::sound_mgr.reset();
-  get_scene_makers().erase(game_over_scene_name);
+  get_scene_makers()[game_over_scene_name] = game_over_maker.mapped();
 }
 
 TEST_F(Level_test, the_empty_level_fills_254_and_installs_the_default_collider) {

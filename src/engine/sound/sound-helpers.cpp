@@ -23,3 +23,18 @@ void play_glass_hit_sound(Vec pos) {
   ryx::sound_mgr->play(glass_hit_sounds[rndu_fast() % glass_hit_sounds.size()], sound_pos(pos), {},
                        1, false);
 }
+
+void stop_all_sounds() {
+  if (ryx::sound_mgr)
+    ryx::sound_mgr->stop_all();
+}
+
+void resume_all_sounds() {
+  if (ryx::sound_mgr)
+    ryx::sound_mgr->resume_all();
+}
+
+void kill_all_sounds() {
+  if (ryx::sound_mgr)
+    ryx::sound_mgr->kill_all();
+}

@@ -1,5 +1,5 @@
 // Small helpers of the code that makes sounds: screen points in sound space, the sounds of the
-// interface, the glass-ball hit.
+// interface, the glass-ball hit, pausing and ending every sound.
 #pragma once
 
 #include "util/math/vec.hpp"
@@ -13,3 +13,8 @@ void play_ui_sound(cr<Str> name, real gain = 1);
 
 // One of the four glass hits, chosen at random, at the canvas point.
 void play_glass_hit_sound(Vec pos);
+
+// Pause, play on or end every sound; nothing without a sound manager.
+void stop_all_sounds();
+void resume_all_sounds();
+void kill_all_sounds();

@@ -3,7 +3,7 @@
 #include "engine/graphic/font/font-list.hpp"
 #include "engine/input/key-states.hpp"
 #include "engine/locale.hpp"
-#include "engine/sound/sound-mgr.hpp"
+#include "engine/sound/sound-helpers.hpp"
 #include "engine/window/hooks.hpp"
 #include "game/menu/item/text-item.hpp"
 #include "game/menu/text-menu.hpp"
@@ -20,7 +20,7 @@ namespace {
 // The game scene below is on top again from the next tick.
 void continue_game() {
   if (ryx::scene_mgr.leave())
-    ryx::sound_mgr->resume_all();
+    resume_all_sounds();
 }
 
 // Pause, game, loading and difficulty: the main menu is on top from the next tick.

@@ -23,6 +23,7 @@
 #include "game/bgp/bgp-registry.hpp"
 #include "game/menu/item/text-item.hpp"
 #include "game/menu/text-menu.hpp"
+#include "game/scene/scene-difficulty.hpp"
 #include "game/scene/scene-locale.hpp"
 #include "game/scene/scene-makers.hpp"
 #include "game/scene/scene-options.hpp"
@@ -150,7 +151,7 @@ struct Scene_main_menu::Impl {
 
   void init_menu() {
     const std::vector<Shared<Menu_item>> items{
-        std::make_shared<Menu_text_item>(get_locale_str("main_menu.start")),
+        std::make_shared<Menu_text_item>(get_locale_str("main_menu.start"), open<Scene_difficulty>),
         std::make_shared<Menu_text_item>(language_title, open<Scene_locale_select>),
         std::make_shared<Menu_text_item>(get_locale_str("main_menu.next_bg"),
                                          [this] {

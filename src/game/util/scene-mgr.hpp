@@ -22,6 +22,8 @@ public:
   // the next update is taken, so Escape and a leaving item in one tick never close the scene
   // below too. True when this request was taken.
   bool leave(uint count = 1);
+  // A scene has asked to leave since the last update.
+  bool leaving() const { return _leave_queued; }
 
   // Makes the queued changes and updates the top scene; with none left it ends the game.
   void update(Delta_time dt);

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "game/scene/scene-game.hpp"
 #include "game/util/cmd/cmd-maker.hpp"
 #include "game/util/scene-mgr.hpp"
 #include "util/text.hpp"
@@ -10,7 +11,7 @@ const Scene_makers& scene_table() {
   static const Scene_makers table = [] {
     Scene_makers rows;
     for (const Cstr name : {"palette select", "BGP select", "game pause", "HUD select", "main menu",
-                            "graphic", "Scene_dummy", "debug", "EPGE", "CMD"})
+                            "game over", "graphic", "Scene_dummy", "debug", "game", "EPGE", "CMD"})
       rows.emplace(name, get_scene_makers().at(name));
     return rows;
   }();
@@ -33,6 +34,9 @@ void scene(Cmd_maker&, Cmd&, cr<Strs> args) {
     throw ryx::Error("need args for scene_select");
   const Str key = scene_key(args);
   try {
+    // A second game would release the globals the first one still plays with.
+    if (key == "game" && game_running())
+      throw ryx::Error("a game is running");
     ryx::scene_mgr.add(scene_table().at(key)());
   } catch (...) {
     throw ryx::Error("error while going to scene " + in_quotes(key));
