@@ -68,6 +68,20 @@ Recti bound_of_others(cr<Image> frame, Pal8 color) {
   return {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
 }
 
+TEST_F(Loading_scene_test, the_game_ships_five_different_pictures_that_fill_the_canvas) {
+  const Strs names = loading_picture_names();
+  EXPECT_EQ(names.size(), 5u);
+  std::set<decltype(Image::pixels)> different;
+  for (cr<Str> name : names) {
+    const Shared<Sprite> picture = ryx::store_sprite.find(name);
+    ASSERT_TRUE(picture) << name;
+    EXPECT_EQ(picture->image.w, 512) << name;
+    EXPECT_EQ(picture->image.h, 384) << name;
+    different.insert(picture->image.pixels);
+  }
+  EXPECT_EQ(different.size(), names.size());
+}
+
 TEST_F(Loading_scene_test, the_task_runs_once_after_the_first_draw) {
   int runs = 0;
   const auto scene = std::make_shared<Scene_loading>([&] { ++runs; });

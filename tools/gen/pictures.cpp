@@ -22,6 +22,11 @@ struct Picture {
 const std::vector<Picture> pictures{
     {"graphic/images/loading screens/warabimochi.png", [](cr<Inputs>) { return paint_warabimochi(); }},
     {"graphic/images/loading screens/skyline.png", [](cr<Inputs>) { return paint_skyline(); }},
+    {"graphic/images/loading screens/ringed planet.png",
+     [](cr<Inputs>) { return paint_ringed_planet(); }},
+    {"graphic/images/loading screens/spiral galaxy.png",
+     [](cr<Inputs>) { return paint_spiral_galaxy(); }},
+    {"graphic/images/loading screens/eclipse.png", [](cr<Inputs>) { return paint_eclipse(); }},
     {"graphic/images/misc/bgp_self_code.png",
      [](cr<Inputs> in) {
        return paint_code_editor(in.font, in.self_code, "bgp_self_code.png", "void bgp_warabimochi");

@@ -13,6 +13,15 @@ Image paint_warabimochi();
 // A city at night: lit windows, aviation lights and the river below.
 Image paint_skyline();
 
+// A ringed planet lit from the upper left over a star field.
+Image paint_ringed_planet();
+
+// A spiral galaxy seen at an angle, with red knots in its arms, among faint nebulae.
+Image paint_spiral_galaxy();
+
+// A dark planet before its star: a red corona with streamers and one bright bead on the rim.
+Image paint_eclipse();
+
 // A code editor showing `source` in the Unifont `font` under a title bar holding `title`, from
 // the first line that contains `start_at` (or from the top when none does).
 Image paint_code_editor(cr<File> font, cr<File> source, cr<Str> title, cr<Str> start_at);
