@@ -3,9 +3,12 @@
 #include <filesystem>
 
 #include "engine/graphic/image/bitmap.hpp"
+#include "engine/graphic/canvas.hpp"
 #include "engine/timing.hpp"
 #include "engine/window/hooks.hpp"
+#include "game/entity/entity-mgr.hpp"
 #include "game/util/cmd/state-saver.hpp"
+#include "game/util/debug-switches.hpp"
 #include "game/util/message.hpp"
 #include "main/game-run.hpp"
 #include "support/log-capture.hpp"
@@ -143,6 +146,53 @@ TEST_F(Start_script_test, a_timed_scene_line_opens_the_console_over_a_drawn_fram
   EXPECT_TRUE(has_in_order(dir.read("build/log.txt"),
                            {": \nScenes:\n\n", ": \nScenes:\n1. main menu\n2. CMD\n\n"}))
       << "the first line ran before any scene was on the stack";
+}
+
+// The entity lines of a script run in one tick over the game's own entities.
+TEST_F(Start_script_test, entity_lines_work_on_the_running_game) {
+  dir.write("entities.txt", "clear_entities\nspawn enemy.cosmic 100 120\nhp u\nhitboxes 1\n"
+                            "draw_entities 0\nkill u\n");
+  write_start_script(dir.path("start.txt"), "start.txt",
+                     "scene game\nscript_instant " + dir.path("entities.txt") + "\n");
+  play_sound_to_file();
+  start();
+  run_ticks(ryx::target_ups / 2);
+  EXPECT_TRUE(graphic::draw_hitboxes);
+  EXPECT_FALSE(graphic::draw_entities);
+  graphic::draw_hitboxes = false;
+  graphic::draw_entities = true;
+  app.reset();
+  EXPECT_TRUE(has_in_order(dir.read("build/log.txt"),
+                           {"all entities erased",
+                            "entity \"enemy.cosmic\" spawned at {100.00, 120.00} uid: 1",
+                            "у объекта \"enemy.cosmic\" HP = ", "режим показа хитбоксов вкл",
+                            "показ игровых объектов выкл", "killed entity \"enemy.cosmic\" uid: 1"}))
+      << dir.read("build/log.txt");
+}
+
+// The empty level fills the frame; tasks added after the level's clear (the list of tasks is
+// emptied, the test's tick counter with it) bring the ship back and end the game.
+TEST_F(Start_script_test, the_empty_level_and_a_timed_resurrection_in_the_running_game) {
+  dir.write("level.txt", "level empty\ntimed 1 resurect\ntimed 1.5 exit\n");
+  write_start_script(dir.path("start.txt"), "start.txt",
+                     "scene game\nscript_instant " + dir.path("level.txt") + "\n");
+  play_sound_to_file();
+  start();
+  run_ticks(ryx::target_ups * 60);
+  ASSERT_EQ(scene_names(), (Strs{"main menu", "game"}));
+  ASSERT_TRUE(ryx::entity_mgr);
+  const Entity* player = ryx::entity_mgr->player();
+  ASSERT_TRUE(player);
+  EXPECT_TRUE(player->status.get(Entity_flag::live));
+  EXPECT_EQ(ryx::entity_mgr->entities().size(), 1u) << "the ship alone";
+  EXPECT_EQ(player->phys.pos, Vec(graphic::width * 0.5, graphic::height * 0.5));
+  const Image& frame = *graphic::canvas;
+  const double level_share = static_cast<double>(std::ranges::count(frame.pixels, Pal8(254))) /
+                             static_cast<double>(frame.pixels.size());
+  EXPECT_GT(level_share, 0.8) << "the level's 254 but for the HUD, the ship and the messages";
+  app.reset();
+  EXPECT_TRUE(has_in_order(dir.read("build/log.txt"),
+                           {"Level \"empty\" selected", "игрок воскрешён"}));
 }
 
 } // namespace
