@@ -17,6 +17,11 @@ void play_ui_sound(cr<Str> name, real gain) {
     ryx::sound_mgr->play(name, {}, {}, gain, false);
 }
 
+void kill_all_sounds() {
+  if (ryx::sound_mgr)
+    ryx::sound_mgr->kill_all();
+}
+
 void play_glass_hit_sound(Vec pos) {
   static const std::array<Str, 4> glass_hit_sounds{"sfx/hit/glass/1.flac", "sfx/hit/glass/2.flac",
                                                    "sfx/hit/glass/3.flac", "sfx/hit/glass/4.flac"};

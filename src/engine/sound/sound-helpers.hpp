@@ -1,5 +1,5 @@
 // Small helpers of the code that makes sounds: screen points in sound space, the sounds of the
-// interface, the glass-ball hit.
+// interface, the glass-ball hit, the end of every sound.
 #pragma once
 
 #include "util/math/vec.hpp"
@@ -10,6 +10,9 @@ Vec3 sound_pos(Vec pos);
 
 // A sound of the interface, where the listener is; nothing without a sound manager.
 void play_ui_sound(cr<Str> name, real gain = 1);
+
+// Ends every sound, paused ones too; nothing without a sound manager.
+void kill_all_sounds();
 
 // One of the four glass hits, chosen at random, at the canvas point.
 void play_glass_hit_sound(Vec pos);

@@ -1,6 +1,6 @@
 #include "game/level/level.hpp"
 
-#include "engine/sound/sound-mgr.hpp"
+#include "engine/sound/sound-helpers.hpp"
 #include "game/entity/entity-mgr.hpp"
 #include "game/scene/scene-makers.hpp"
 #include "game/util/game-settings.hpp"
@@ -34,8 +34,7 @@ void play_game_over() {
     ryx::log_warning() << "no scene " << in_quotes(game_over_scene_name) << " to show after the death";
   if (ryx::rnd_pal_after_death)
     randomize_palette();
-  if (ryx::sound_mgr)
-    ryx::sound_mgr->kill_all();
+  kill_all_sounds();
   if (scene)
     ryx::scene_mgr.add(scene);
 }

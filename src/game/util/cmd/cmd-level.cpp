@@ -2,7 +2,7 @@
 
 #include "engine/graphic/animation/anim-mgr.hpp"
 #include "engine/resources.hpp"
-#include "engine/sound/sound-mgr.hpp"
+#include "engine/sound/sound-helpers.hpp"
 #include "game/entity/entity-mgr.hpp"
 #include "game/level/level-empty.hpp"
 #include "game/level/space/level-space.hpp"
@@ -103,7 +103,7 @@ public:
   void exec(cr<Strs>) override {
     Level_mgr& levels = console_level_mgr();
     Entity_mgr& entities = *ryx::entity_mgr;
-    ryx::sound_mgr->kill_all();
+    kill_all_sounds();
     init_archive();
     entities.clear();
     reset_anim_mgr();
