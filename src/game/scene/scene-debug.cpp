@@ -42,10 +42,7 @@ void set_invulnerable(bool on) {
   }
 }
 
-void set_tick_rate(int rate) {
-  ryx::target_ups = std::clamp(rate, min_tick_rate, max_tick_rate);
-  ryx::target_tick_time = 1.0 / ryx::target_ups;
-}
+void set_tick_rate(int rate) { ryx::set_target_ups(std::clamp(rate, min_tick_rate, max_tick_rate)); }
 
 } // namespace
 

@@ -25,7 +25,7 @@ bool any_key_down() {
 } // namespace
 
 void reset_loop_timing() {
-  ryx::target_tick_time = 1.0 / ryx::target_ups;
+  ryx::set_target_ups(ryx::target_ups);
   graphic::set_target_fps(graphic::target_fps);
   ryx::safe_dt = graphic::frame_period;
 }
