@@ -39,6 +39,10 @@ TEST(Timer, counts_the_periods_that_ended) {
       {{.remaining = 1, .period = 4, .max_count = 30}, 1, 1, 4},
       {{.remaining = 1, .period = 4, .max_count = 2.5}, 100, 2, 4},
       {{.remaining = 7, .period = 0, .max_count = 30}, 100, 1, 7},
+      {Timer::of_period(4), 3.5, 0, 0.5},
+      {Timer::of_period(4), 4, 1, 4},
+      {Timer::of_period(4), 100, 25, 4},
+      {Timer::of_period(4, 2), 100, 2, 4},
   };
   for (Case c : cases) {
     EXPECT_EQ(c.timer.update(c.dt), c.count) << c.dt;

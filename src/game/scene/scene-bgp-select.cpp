@@ -27,7 +27,7 @@ bool any_key_held() {
 
 struct Scene_bgp_select::Impl {
   Unique<Advanced_text_menu> menu;
-  Timer idle_timer{idle_before_hiding, idle_before_hiding};
+  Timer idle_timer = Timer::of_period(idle_before_hiding);
   bool hide_menu = false;
   Shared<bgp::Bgp> preview;
 

@@ -45,7 +45,7 @@ struct Scene_palette_select::Impl {
   Unique<Bouncing_ball> ball = std::make_unique<Bouncing_ball>();
   bool show_ball = true;
   bool hide_menu = false;
-  Timer hide_timer{0.25, 0.25, 30}; // how often a hidden menu checks for a key
+  Timer hide_timer = Timer::of_period(0.25); // how often a hidden menu checks for a key
 
   Impl() { init_menu(); }
 

@@ -194,7 +194,7 @@ Entity* Player_dark::Loader::operator()(Entity* master, Vec pos, Entity*) {
   player.fuel = player.fuel_max = _fuel;
   player.friction = 60 * _force;
   player.focus_friction = 60 * _focus_force;
-  player.shoot_timer.remaining = player.shoot_timer.period = _shoot_timer;
+  player.shoot_timer = Timer::of_period(_shoot_timer, max_salvos_per_update);
   player.max_speed = 60 * _max_speed;
   player.focus_speed = 60 * _focus_speed;
   player.shoot_price = _shoot_price;
