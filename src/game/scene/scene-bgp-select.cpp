@@ -19,10 +19,6 @@ namespace {
 
 constexpr Seconds idle_before_hiding = 6;
 
-bool any_key_held() {
-  return std::ranges::any_of(ryx::key_states, [](cr<Key_state> key) { return key.current; });
-}
-
 } // namespace
 
 struct Scene_bgp_select::Impl {
@@ -78,7 +74,7 @@ struct Scene_bgp_select::Impl {
   }
 
   void update_idle(Delta_time dt) {
-    if (any_key_held()) {
+    if (ryx::any_key_down()) {
       idle_timer.remaining = idle_timer.period;
       hide_menu = false;
     } else if (idle_timer.update(dt) > 0) {

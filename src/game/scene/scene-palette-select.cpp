@@ -1,7 +1,5 @@
 #include "game/scene/scene-palette-select.hpp"
 
-#include <algorithm>
-
 #include "engine/graphic/image/palette.hpp"
 #include "engine/graphic/util/draw.hpp"
 #include "engine/input/key-states.hpp"
@@ -32,10 +30,6 @@ void draw_palette_strip(Image& dst, Veci origin) {
                   Pal8::black);
   draw_rect_plain(dst, Rect(origin.x - 2, origin.y - 2, palette_size + 4, strip_h + 4),
                   Pal8::white);
-}
-
-bool any_key_down() {
-  return std::ranges::any_of(ryx::key_states, [](cr<Key_state> key) { return key.current; });
 }
 
 } // namespace
@@ -81,7 +75,7 @@ void Scene_palette_select::update(Delta_time dt) {
   impl->menu->update(dt);
   if (impl->show_ball)
     impl->ball->update(dt);
-  if (impl->hide_menu && impl->hide_timer.update(dt) != 0 && any_key_down())
+  if (impl->hide_menu && impl->hide_timer.update(dt) != 0 && ryx::any_key_down())
     impl->hide_menu = false;
 }
 
