@@ -24,8 +24,7 @@ constexpr int max_tick_rate = 1000;
 constexpr int tick_rate_step = 10;
 
 Shared<Menu_item> switch_item(cr<utf32> name, bool& setting) {
-  return std::make_shared<Menu_bool_item>(
-      name, [&setting] { return setting; }, [&setting](bool on) { setting = on; });
+  return std::make_shared<Menu_bool_item>(name, setting);
 }
 
 Entity* player() { return ryx::entity_mgr ? ryx::entity_mgr->player() : nullptr; }

@@ -48,9 +48,7 @@ struct Scene_palette_select::Impl {
     const std::vector<Shared<Menu_item>> items{
         palette_list_item(),
         make_test_image_list_item(),
-        std::make_shared<Menu_bool_item>(
-            get_locale_str("palette_select.show_gb"), [this] { return show_ball; },
-            [this](bool show) { show_ball = show; }),
+        std::make_shared<Menu_bool_item>(get_locale_str("palette_select.show_gb"), show_ball),
         std::make_shared<Menu_text_item>(get_locale_str("common.hide_nemu"),
                                          [this] { hide_menu = true; }),
         std::make_shared<Menu_text_item>(get_locale_str("common.reset"),
