@@ -103,8 +103,7 @@ void Player_dark::fire_salvo(bool focus) {
   for (int shot = 0; shot < shots_per_salvo; ++shot) {
     if (energy < shoot_price)
       continue;
-    const float left = static_cast<float>(energy) - static_cast<float>(shoot_price) * energy_cost;
-    energy = static_cast<std::int64_t>(std::max(std::trunc(left), 0.f));
+    spend_energy(shoot_price);
     const real jitter = rndr(0, 1);
     Entity* bullet = ryx::entity_mgr->make_entity(this, bullet_name, phys.pos + Vec(14 * jitter - 7, 0));
     if (!bullet)
