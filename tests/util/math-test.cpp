@@ -3,6 +3,7 @@
 #include "support/checks.hpp"
 #include "util/cleanup-guard.hpp"
 #include "util/math/angle.hpp"
+#include "util/math/rect.hpp"
 #include "util/math/timer.hpp"
 #include "util/math/vec.hpp"
 #include "util/math/xorshift.hpp"
@@ -65,6 +66,21 @@ TEST(Vec, minkowski_support_takes_the_earlier_point_of_equal_products) {
   EXPECT_EQ(minkowski_support(square, point, {0, 1}), Vec(1, 1));
   EXPECT_EQ(minkowski_support(point, square, {1, 0}), Vec(0, 0));
   EXPECT_EQ(minkowski_support(point, square, {0, -1}), Vec(-1, -1));
+}
+
+TEST(Rect, touches_includes_the_edges_and_corners) {
+  const Rect box(10, 20, 30, 40); // right edge 40, bottom edge 60
+  const std::pair<Rect, bool> cases[]{
+      {{15, 25, 5, 5}, true},     {{0, 0, 100, 100}, true},  {{40, 30, 5, 5}, true},
+      {{5, 60, 5, 5}, true},      {{40, 60, 1, 1}, true},    {{0, 0, 10, 20}, true},
+      {{40.5f, 30, 5, 5}, false}, {{15, 61, 5, 5}, false},   {{0, 0, 9.5f, 100}, false},
+      {{15, 0, 5, 19.5f}, false}, {{15, 25, 0, 0}, true},
+  };
+  for (const auto& [other, expected] : cases) {
+    EXPECT_EQ(touches(box, other), expected) << other.x << ", " << other.y;
+    EXPECT_EQ(touches(other, box), expected) << other.x << ", " << other.y << " swapped";
+  }
+  static_assert(touches(Recti(0, 0, 2, 2), Recti(2, 2, 2, 2)));
 }
 
 TEST(Xorshift, gives_marsaglias_xor128_sequence) {
