@@ -2,6 +2,7 @@
 // "x_memcpy" says how many canvas copies one frame of the effect costs.
 #include <benchmark/benchmark.h>
 
+#include "devkit/stopwatch.hpp"
 #include "engine/graphic/epge/registry.hpp"
 #include "engine/graphic/util/resize.hpp"
 #include "support/canvas-copy.hpp"
@@ -22,14 +23,12 @@ void effect(benchmark::State& state, cr<Str> id, cr<std::map<Str, Str>> settings
     effect->update(1.0 / 60);
     effect->apply(canvas);
   });
-  using Clock = std::chrono::steady_clock;
-  const auto start = Clock::now();
+  const Stopwatch watch;
   for (benchmark::IterationCount i = 0; i < state.iterations(); ++i) {
     copy_pixels(canvas, picture);
     benchmark::ClobberMemory();
   }
-  const double restore = std::chrono::duration<double>(Clock::now() - start).count() /
-                         static_cast<double>(state.iterations());
+  const double restore = watch.seconds() / static_cast<double>(state.iterations());
   state.counters["x_memcpy"] = (with_restore - restore) / bench::seconds_per_copy();
 }
 BENCHMARK_CAPTURE(effect, color_rotation, "color_rotation");

@@ -3,13 +3,12 @@
 // ("x_tick": time over one tick, 1/240 s).
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <set>
 
+#include "devkit/stopwatch.hpp"
 #include "engine/graphic/animation/anim-mgr.hpp"
 #include "engine/graphic/quality.hpp"
 #include "engine/timing.hpp"
-#include "engine/window/hooks.hpp"
 #include "game-devkit/collision-scene.hpp"
 #include "game-devkit/game-entities.hpp"
 #include "game/entity/collider/collider-optimizer.hpp"
@@ -62,13 +61,6 @@ void draw_2000_bullets(benchmark::State& state) {
 }
 BENCHMARK(draw_2000_bullets);
 
-void install_steady_clock() {
-  ryx::get_time = [] {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-  };
-}
-
 // 4,000 live bullets of the game flying straight on; in the few seconds of the benchmark none
 // flies far enough to be removed.
 void manager_tick_4000_bullets(benchmark::State& state) {
@@ -81,7 +73,7 @@ void manager_tick_4000_bullets(benchmark::State& state) {
     bullet->phys.deg = rndr(0, 360);
   }
   manager.set_collider(std::make_shared<Collider_empty>());
-  install_steady_clock();
+  start_steady_game_clock();
   ryx::collider_autoopt = false;
   manager.update(ryx::target_tick_time);
   const double seconds = bench::time_of(state, [&] { manager.update(ryx::target_tick_time); });
@@ -94,7 +86,7 @@ BENCHMARK(manager_tick_4000_bullets)->UseRealTime();
 // The optimizer's pick on the large collision scene, against the fastest of its candidates.
 void optimizer_pick_10500(benchmark::State& state) {
   Collision_scene scene(17, 10'000, 500, Rect(0, 0, canvas_w, canvas_h));
-  install_steady_clock();
+  start_steady_game_clock();
   ryx::collider_autoopt = true;
   double best_ratio = 0;
   for (auto _ : state) {
@@ -113,12 +105,12 @@ void optimizer_pick_10500(benchmark::State& state) {
       if (!std::set<Str>{"2d-tree", "qtree", "grid", "simple"}.contains(maker.name))
         continue;
       const Shared<Collider> collider = maker.make();
-      const auto start = std::chrono::steady_clock::now();
+      const Stopwatch watch;
       for (int i = 0; i < 3; ++i) {
         scene.clear_hits();
         collider->resolve(scene.entities(), ryx::target_tick_time);
       }
-      times.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+      times.push_back(watch.seconds());
       const Collider &candidate = *collider, &picked = *chosen;
       if (typeid(candidate) == typeid(picked))
         chosen_time = times.back();

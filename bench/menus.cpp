@@ -2,6 +2,7 @@
 // insert through blend_max ("x_insert_max"), measured in the same run.
 #include <benchmark/benchmark.h>
 
+#include "devkit/stopwatch.hpp"
 #include "engine/graphic/font/font-list.hpp"
 #include "engine/graphic/image/blend.hpp"
 #include "engine/graphic/util/insert.hpp"
@@ -27,13 +28,12 @@ double insert_max_seconds() {
     const Image src = test_canvas();
     Image dst = test_canvas();
     constexpr int inserts = 200;
-    const auto start = std::chrono::steady_clock::now();
+    const Stopwatch watch;
     for (int i = 0; i < inserts; ++i) {
       insert(dst, src, {}, blend_max);
       benchmark::ClobberMemory();
     }
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
-           inserts;
+    return watch.seconds() / inserts;
   }();
   return seconds;
 }

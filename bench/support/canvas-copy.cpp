@@ -37,13 +37,12 @@ double seconds_per_copy() {
     constexpr int batches = 20, copies = 1'000;
     double fastest = std::numeric_limits<double>::max();
     for (int batch = 0; batch < batches; ++batch) {
-      const auto start = std::chrono::steady_clock::now();
+      const Stopwatch watch;
       for (int i = 0; i < copies; ++i) {
         buffers.copy();
         benchmark::ClobberMemory();
       }
-      const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-      fastest = std::min(fastest, took.count() / copies);
+      fastest = std::min(fastest, watch.seconds() / copies);
     }
     copy_seconds = fastest;
   }

@@ -4,8 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-
+#include "devkit/stopwatch.hpp"
 #include "engine/graphic/image/image.hpp"
 
 namespace bench {
@@ -18,14 +17,12 @@ double seconds_per_copy();
 
 // Runs `operation` once per iteration; gives the seconds per call.
 double time_of(benchmark::State& state, auto operation) {
-  using Clock = std::chrono::steady_clock;
-  const auto start = Clock::now();
+  const Stopwatch watch;
   for (auto _ : state) {
     operation();
     benchmark::ClobberMemory();
   }
-  const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-  return seconds / static_cast<double>(state.iterations());
+  return watch.seconds() / static_cast<double>(state.iterations());
 }
 
 // The same, reporting the cost in canvas copies; gives the seconds per call.

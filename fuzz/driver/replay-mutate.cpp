@@ -3,7 +3,6 @@
 // -max_total_time=S,
 // -seed=N and -max_len=N, and ignores its others, so one command line serves both.
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdint>
 #include <cstring>
@@ -14,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "devkit/stopwatch.hpp"
 #include "support/fuzz-env.hpp"
 
 namespace {
@@ -155,7 +155,7 @@ private:
 int main(int argc, char** argv) {
   const Settings settings = settings_of(argc, argv);
   std::vector<Input> corpus = inputs_of(settings.paths);
-  const auto start = std::chrono::steady_clock::now();
+  const Stopwatch watch;
   for (const Input& input : corpus)
     run(input);
   const std::size_t replayed = corpus.size();
@@ -163,14 +163,12 @@ int main(int argc, char** argv) {
     corpus.emplace_back();
   Mutator mutator(settings.seed);
   std::uint64_t runs = 0;
-  const auto seconds = [&] {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  };
-  while (runs < settings.runs && (settings.max_seconds <= 0 || seconds() < settings.max_seconds)) {
+  while (runs < settings.runs &&
+         (settings.max_seconds <= 0 || watch.seconds() < settings.max_seconds)) {
     run(mutator.mutate(corpus, settings.max_len));
     ++runs;
   }
   std::fprintf(stderr, "replayed %zu inputs, ran %llu mutations in %.1f s\n", replayed,
-               static_cast<unsigned long long>(runs), seconds());
+               static_cast<unsigned long long>(runs), watch.seconds());
   return 0;
 }

@@ -8,6 +8,12 @@ namespace ryx {
 inline int target_ups = 240;                           // ticks per second
 inline Delta_time target_tick_time = 1.0 / target_ups; // the dt of every update
 
+// Sets the tick rate and the dt that follows from it.
+inline void set_target_ups(int ups) {
+  target_ups = ups;
+  target_tick_time = 1.0 / ups;
+}
+
 inline std::uint32_t tick_count = 0; // ticks since start
 inline Seconds real_dt = 0;          // how long the last loop pass took
 inline Seconds safe_dt = 0;          // real_dt clamped to a sane range

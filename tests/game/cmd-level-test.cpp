@@ -91,6 +91,13 @@ TEST_F(Cmd_level, restart_builds_the_current_level_again_from_its_start) {
   EXPECT_NE(ryx::entity_mgr->player(), nullptr) << "the new level's player";
 }
 
+TEST_F(Cmd_level, restart_runs_without_a_sound_manager) {
+  run("level tutorial");
+  ryx::sound_mgr.reset();
+  EXPECT_THAT(run("restart"), ElementsAre("Level \"tutorial\" restarted"));
+  EXPECT_EQ(current(), "Tutorial");
+}
+
 TEST_F(Cmd_level, restart_without_a_level_fails_after_the_reload) {
   ryx::entity_mgr->make_entity(nullptr, "player.boo.dark", {10, 10});
   world.run->tick(1.0 / 240);

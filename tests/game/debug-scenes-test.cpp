@@ -26,8 +26,7 @@ struct Debug_scenes_test : Scene_test {
   ~Debug_scenes_test() override {
     ryx::entity_mgr.reset();
     ryx::message_mgr.reset();
-    ryx::target_ups = 240;
-    ryx::target_tick_time = 1.0 / 240;
+    ryx::set_target_ups(240);
     graphic::step_mode = false;
     graphic::frame_count = 0;
   }
@@ -68,7 +67,7 @@ TEST_F(Debug_scenes_test, the_tick_rate_moves_by_ten_within_ten_and_a_thousand) 
       {240, keycode::right, 250}, {240, keycode::left, 230},    {15, keycode::left, 10},
       {10, keycode::left, 10},    {995, keycode::enable, 1000}, {1000, keycode::right, 1000}};
   for (const auto& [before, key, after] : cases) {
-    ryx::target_ups = before;
+    ryx::set_target_ups(before);
     press(key);
     EXPECT_EQ(ryx::target_ups, after) << before;
     EXPECT_DOUBLE_EQ(ryx::target_tick_time, 1.0 / after) << before;

@@ -37,7 +37,7 @@ TEST(Effect_mgr, drops_finished_effects_after_the_pass_and_keeps_the_order) {
   EXPECT_TRUE(mgr.effects().empty());
 }
 
-Timer ten_seconds() { return {.remaining = 10, .period = 10, .max_count = 30}; }
+Timer ten_seconds() { return Timer::of_period(10); }
 
 TEST(Blink_text, finishes_when_its_timer_first_runs_out) {
   Blink_text quarter_ticks(U"t", ten_seconds());

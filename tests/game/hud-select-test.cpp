@@ -9,6 +9,7 @@
 #include "game/util/game-settings.hpp"
 #include "scene-fixture.hpp"
 #include "support/anim-support.hpp"
+#include "support/log-capture.hpp"
 #include "util/unicode.hpp"
 
 namespace {
@@ -108,6 +109,25 @@ TEST_F(Hud_select_test, every_hud_has_its_picture_and_an_unknown_one_shows_the_n
     for (int x = 200; x < 400; ++x)
       ASSERT_EQ(frame(x, y), text_only(x, y)) << x << ", " << y;
   EXPECT_GT(std::ranges::count(text_only, Pal8(Pal8::white)), 30);
+}
+
+TEST_F(Hud_select_test, a_missing_picture_is_reported_once_per_change_of_the_choice) {
+  const auto scene = std::make_shared<Scene_hud_select>();
+  open(scene);
+  Log_capture log;
+  const auto reports = [&](cr<Str> name) {
+    return log.count("sprite \"" + hud_preview_path(name) + "\" not finded");
+  };
+  ryx::hud_name = "fancy";
+  for (int frame = 0; frame < 3; ++frame)
+    frame_of(*scene);
+  EXPECT_EQ(reports("fancy"), 1);
+  for (const Str name : {"odd", "odd", "fancy", "fancy"}) {
+    ryx::hud_name = name;
+    frame_of(*scene);
+  }
+  EXPECT_EQ(reports("odd"), 1);
+  EXPECT_EQ(reports("fancy"), 2);
 }
 
 TEST_F(Hud_select_test, every_text_is_in_both_translations) {

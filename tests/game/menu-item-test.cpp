@@ -84,6 +84,15 @@ TEST_F(Menu_item_test, a_switch_toggles_on_every_key) {
   item.minus_fast();
   EXPECT_FALSE(value);
   EXPECT_EQ(item.get_description(), U"desc");
+
+  bool flag = false;
+  Menu_bool_item flag_item(U"Fps", flag);
+  EXPECT_EQ(flag_item.to_text(), U"Fps : off");
+  flag_item.minus();
+  EXPECT_TRUE(flag);
+  flag = false;
+  EXPECT_EQ(flag_item.to_text(), U"Fps : off") << "reads the flag itself";
+  EXPECT_EQ(flag_item.get_description(), U"");
 }
 
 TEST_F(Menu_item_test, numbers_step_without_clamping_and_show_what_the_setter_kept) {

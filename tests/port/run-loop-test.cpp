@@ -59,7 +59,7 @@ const Seconds initial_vsync_period = graphic::vsync_period;
 // The settings as a fresh game has them.
 void reset_settings() {
   using namespace graphic;
-  ryx::target_ups = 240;
+  ryx::set_target_ups(240);
   vsync = false;
   vsync_fps = 60;
   vsync_period = 1.0 / 60;

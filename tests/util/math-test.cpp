@@ -3,6 +3,7 @@
 #include "support/checks.hpp"
 #include "util/cleanup-guard.hpp"
 #include "util/math/angle.hpp"
+#include "util/math/rect.hpp"
 #include "util/math/timer.hpp"
 #include "util/math/vec.hpp"
 #include "util/math/xorshift.hpp"
@@ -39,6 +40,10 @@ TEST(Timer, counts_the_periods_that_ended) {
       {{.remaining = 1, .period = 4, .max_count = 30}, 1, 1, 4},
       {{.remaining = 1, .period = 4, .max_count = 2.5}, 100, 2, 4},
       {{.remaining = 7, .period = 0, .max_count = 30}, 100, 1, 7},
+      {Timer::of_period(4), 3.5, 0, 0.5},
+      {Timer::of_period(4), 4, 1, 4},
+      {Timer::of_period(4), 100, 25, 4},
+      {Timer::of_period(4, 2), 100, 2, 4},
   };
   for (Case c : cases) {
     EXPECT_EQ(c.timer.update(c.dt), c.count) << c.dt;
@@ -61,6 +66,21 @@ TEST(Vec, minkowski_support_takes_the_earlier_point_of_equal_products) {
   EXPECT_EQ(minkowski_support(square, point, {0, 1}), Vec(1, 1));
   EXPECT_EQ(minkowski_support(point, square, {1, 0}), Vec(0, 0));
   EXPECT_EQ(minkowski_support(point, square, {0, -1}), Vec(-1, -1));
+}
+
+TEST(Rect, touches_includes_the_edges_and_corners) {
+  const Rect box(10, 20, 30, 40); // right edge 40, bottom edge 60
+  const std::pair<Rect, bool> cases[]{
+      {{15, 25, 5, 5}, true},     {{0, 0, 100, 100}, true},  {{40, 30, 5, 5}, true},
+      {{5, 60, 5, 5}, true},      {{40, 60, 1, 1}, true},    {{0, 0, 10, 20}, true},
+      {{40.5f, 30, 5, 5}, false}, {{15, 61, 5, 5}, false},   {{0, 0, 9.5f, 100}, false},
+      {{15, 0, 5, 19.5f}, false}, {{15, 25, 0, 0}, true},
+  };
+  for (const auto& [other, expected] : cases) {
+    EXPECT_EQ(touches(box, other), expected) << other.x << ", " << other.y;
+    EXPECT_EQ(touches(other, box), expected) << other.x << ", " << other.y << " swapped";
+  }
+  static_assert(touches(Recti(0, 0, 2, 2), Recti(2, 2, 2, 2)));
 }
 
 TEST(Xorshift, gives_marsaglias_xor128_sequence) {

@@ -6,10 +6,10 @@
 #include <fmt/format.h>
 
 #include <array>
-#include <chrono>
 #include <filesystem>
 
 #include "devkit/built-assets.hpp"
+#include "devkit/stopwatch.hpp"
 #include "devkit/tool.hpp"
 #include "engine/graphic/canvas.hpp"
 #include "engine/graphic/font/font-list.hpp"
@@ -17,7 +17,6 @@
 #include "engine/input/key-mapper.hpp"
 #include "engine/locale.hpp"
 #include "engine/timing.hpp"
-#include "engine/window/hooks.hpp"
 #include "game-devkit/level-run.hpp"
 #include "game/entity/entity-mgr.hpp"
 #include "game/level/space/space-state.hpp"
@@ -72,10 +71,7 @@ void view_level(cr<Strs> args) {
   ryx::keys_info = keys.list();
   ryx::log_switches.debug = true; // from here on
   std::filesystem::create_directories(out_dir);
-  const auto start = std::chrono::steady_clock::now();
-  ryx::get_time = [start] {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  };
+  start_steady_game_clock();
   set_rnd_seed(1);
   ryx::real_dt = ryx::target_tick_time;
 

@@ -2,6 +2,7 @@
 // The key callbacks write the current states; the run loop copies them into the previous ones.
 #pragma once
 
+#include <algorithm>
 #include <array>
 
 #include "engine/input/keycode.hpp"
@@ -18,6 +19,11 @@ inline bool any_key_event = false; // some key event came, or some key is down
 
 // Bounds-checked: a key past the last keycode throws std::out_of_range.
 inline Key_state& key_state(keycode key) { return key_states.at(static_cast<std::size_t>(key)); }
+
+// Whether some game key is down now.
+inline bool any_key_down() {
+  return std::ranges::any_of(key_states, [](const Key_state& key) { return key.current; });
+}
 
 } // namespace ryx
 

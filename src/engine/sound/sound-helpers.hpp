@@ -14,7 +14,7 @@ void play_ui_sound(cr<Str> name, real gain = 1);
 // One of the four glass hits, chosen at random, at the canvas point.
 void play_glass_hit_sound(Vec pos);
 
-// Pause, play on or end every sound; nothing without a sound manager.
+// Pause, play on or end every sound (paused ones too); nothing without a sound manager.
 void stop_all_sounds();
 void resume_all_sounds();
 void kill_all_sounds();

@@ -3,7 +3,6 @@
 #include <array>
 #include <cmath>
 
-#include "engine/graphic/font/font-list.hpp"
 #include "game/bgp/quarter-image.hpp"
 #include "util/number-text.hpp"
 #include "util/unicode.hpp"
@@ -77,16 +76,14 @@ void bgp_trajectory(Image& dst, int frame) {
     point = Vec(static_cast<real>((bits & q) % w), static_cast<real>((bits & p) % h));
   }
   draw_splines(dst, points, Pal8::white);
-  if (!graphic::font)
-    return;
   for (const Vec point : points) {
     Str label = "{";
     label += to_str_fixed(point.x, 0);
     label += ", ";
     label += to_str_fixed(point.y, 0);
     label += '}';
-    graphic::font->draw(dst, Veci(static_cast<int>(point.x), static_cast<int>(point.y)),
-                        to_utf32(label), blend_past);
+    draw_text(dst, Veci(static_cast<int>(point.x), static_cast<int>(point.y)), to_utf32(label),
+              blend_past);
   }
 }
 

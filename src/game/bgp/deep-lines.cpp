@@ -17,9 +17,6 @@ real tri(real x) {
   return t <= 1 ? t : 2 - t;
 }
 
-// The same positions on every frame.
-Xorshift128 line_sequence() { return Xorshift128::from_xyzw(124'246, 641'021, 623'345, 124'521); }
-
 struct Layers {
   int count;          // drawn first to last
   real spacing;       // phase step from one layer to the next
@@ -30,7 +27,7 @@ struct Layers {
 
 // Each line pair: one from the top edge to the bottom, one from the left edge to the right.
 void draw_deep_lines(Image& dst, cr<Layers> layers) {
-  Xorshift128 sequence = line_sequence();
+  Xorshift128 sequence = fixed_sequence();
   const std::uint32_t w = dst.w, h = dst.h;
   const auto at = [](std::uint32_t x, std::uint32_t y) {
     return Vec(static_cast<real>(x), static_cast<real>(y));
@@ -57,7 +54,7 @@ void deep_lines_on_quarter(Image& dst, Pal8 background, cr<Layers> layers) {
 // Each circle: centre (second value mod w, first value mod h), radius third value mod h.
 void draw_deep_circles(Image& dst, cr<Layers> layers) {
   dst.fill(0);
-  Xorshift128 sequence = line_sequence();
+  Xorshift128 sequence = fixed_sequence();
   const std::uint32_t w = dst.w, h = dst.h;
   for (int i = 0; i < layers.count; ++i) {
     const Pal8 colour = layers.ramp(layer_brightness(i * layers.spacing + layers.phase_shift));

@@ -76,10 +76,13 @@ Image labyrinth_corner_tile() {
 // Straight pieces, the cross and the four corners; the layout changes every 285 frames, and
 // before frame 285 it is a regular diagonal weave.
 void bgp_labyrinth_1(Image& dst, int frame) {
-  const Image line = labyrinth_line_tile();
-  std::vector<Image> tiles{line, rotate_90(line, 1), labyrinth_cross_tile()};
-  for (Image& corner : corner_turns())
-    tiles.push_back(std::move(corner));
+  static const std::vector<Image> tiles = [] {
+    const Image line = labyrinth_line_tile();
+    std::vector<Image> all{line, rotate_90(line, 1), labyrinth_cross_tile()};
+    for (Image& corner : corner_turns())
+      all.push_back(std::move(corner));
+    return all;
+  }();
   const auto era = static_cast<std::uint32_t>(frame / 285);
   std::array<std::uint8_t, cells> layout;
   for (std::uint32_t c = 0; c < cells; ++c)

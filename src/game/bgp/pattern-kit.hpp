@@ -35,6 +35,11 @@ struct Chain_lcg {
   constexpr std::uint32_t next() { return state = state % 37'891u * 123'456'789u + 313'242u; }
 };
 
+// The same sequence on every call, for patterns that place things alike on every frame.
+inline Xorshift128 fixed_sequence() {
+  return Xorshift128::from_xyzw(124'246, 641'021, 623'345, 124'521);
+}
+
 // A minstd engine (48271, 2^31 - 1) from state 1, never seeded, shared by the patterns that
 // draw from it. Main thread only.
 std::uint32_t patterns_minstd();

@@ -13,8 +13,6 @@ namespace {
 
 constexpr Cstr tile_folder = "graphic/images/misc/bw tiles 4x4/";
 
-Xorshift128 fixed_generator() { return Xorshift128::from_xyzw(124'246, 641'021, 623'345, 124'521); }
-
 // The colour images of the sprites under these names; a name that does not load is left out.
 void append_tiles(std::vector<Image>& tiles, cr<Strs> names) {
   for (cr<Str> name : names)
@@ -74,7 +72,7 @@ const Image& mosaic(const std::vector<Image>& tiles, cr<Image> dst, auto index) 
 
 void bgp_tiles_1(Image& dst, int frame) {
   static Tile_set set;
-  Xorshift128 generator = fixed_generator();
+  Xorshift128 generator = fixed_sequence();
   const auto step = static_cast<std::uint32_t>(static_cast<int>(static_cast<real>(frame) * 0.025f));
   insert_fast(dst, mosaic<4>(set.load(folder_tiles), dst, [&](int, int) -> std::uint64_t {
                 return step + generator.next();
@@ -134,7 +132,7 @@ void bgp_tile_corruption(Image& dst, int frame) {
   const int rows = dst.h / 2 / tile_side, columns = dst.w / 2 / tile_side;
   layout.resize(static_cast<std::size_t>(rows) * columns);
 
-  Xorshift128 generator = fixed_generator();
+  Xorshift128 generator = fixed_sequence();
   for (std::uint8_t& tile : layout)
     tile = static_cast<std::uint8_t>(generator.next() % tile_count);
 

@@ -6,7 +6,6 @@
 #include "engine/timing.hpp"
 #include "game/entity/entity.hpp"
 #include "util/error.hpp"
-#include "util/math/angle.hpp"
 #include "util/math/random.hpp"
 
 using enum Entity_flag;
@@ -75,12 +74,7 @@ void Anim_ctx::step(Entity_status& status, Delta_time dt) {
 real Anim_ctx::drawn_deg(const Entity& entity) const {
   if (entity.status.get(rnd_deg_evr_frame))
     return rndr_fast_max(360);
-  if (entity.status.get(fixed_deg))
-    return default_deg;
-  const real heading = ring_deg(default_deg + entity.phys.deg);
-  if (!entity.status.get(rnd_deg))
-    return heading;
-  return ring_deg(static_cast<real>(entity.uid * 22.5 + heading));
+  return entity.shape_deg(default_deg);
 }
 
 void Anim_ctx::draw(Image& dst, const Entity& entity, Vec offset) const {

@@ -18,12 +18,6 @@ Rect player_box(cr<Player> player) {
   return {pos.x - 15, pos.y - 2, ship_box_w, ship_box_h};
 }
 
-bool touches(cr<Rect> player_box, cr<Rect> box) {
-  const real px = player_box.x, py = player_box.y;
-  return box.x <= px + player_box.w && px <= box.x + box.w && box.y <= py + player_box.h &&
-         py <= box.y + box.h;
-}
-
 void draw_box_outlines(std::initializer_list<Rect> boxes) {
   if (!graphic::draw_hitboxes || !graphic::hitbox_overlay)
     return;

@@ -1,5 +1,5 @@
 // What the HUDs share about the player: finding it, the box around its ship that the HUD's solid
-// boxes push, the touch rule and the debug outlines of the boxes.
+// boxes push (touching them, edges included) and the debug outlines of the boxes.
 #pragma once
 
 #include <initializer_list>
@@ -14,9 +14,6 @@ Player* hud_player();
 
 // (x − 15, y − 2, 31, 17) around the player's position.
 Rect player_box(cr<Player> player);
-
-// Edges included.
-bool touches(cr<Rect> player_box, cr<Rect> box);
 
 // Outlines in colour 255 into the hitbox overlay while hitboxes are shown.
 void draw_box_outlines(std::initializer_list<Rect> boxes);

@@ -11,7 +11,7 @@
 #include "util/math/timer.hpp"
 
 struct Level::Impl {
-  Timer death_timer{.remaining = death_period, .period = death_period, .max_count = 30};
+  Timer death_timer = Timer::of_period(death_period);
 };
 
 Level::Level() : on_death(play_game_over), _impl(std::make_unique<Impl>()) {}

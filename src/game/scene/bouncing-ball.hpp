@@ -15,7 +15,7 @@ struct Bouncing_ball {
   Vec vel;               // pixels per second
   int max_x = 0;         // the largest pos.x
   int max_y = 0;         // the floor
-  Timer rest_timer{rest_period, rest_period, 30};
+  Timer rest_timer = Timer::of_period(rest_period);
 
   // Throws from a random place of the canvas and puts the sound listener in the middle of it.
   Bouncing_ball();

@@ -39,8 +39,7 @@ Shared<Menu_item> bool_item(cr<Str> name_key, cr<Str> desc_key, std::function<bo
 
 // A switch that is stored as it is.
 Shared<Menu_item> flag_item(cr<Str> name_key, cr<Str> desc_key, bool& flag) {
-  return bool_item(
-      name_key, desc_key, [&flag] { return flag; }, [&flag](bool value) { flag = value; });
+  return std::make_shared<Menu_bool_item>(get_locale_str(name_key), flag, get_locale_str(desc_key));
 }
 
 struct Entry {

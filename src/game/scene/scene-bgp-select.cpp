@@ -19,15 +19,11 @@ namespace {
 
 constexpr Seconds idle_before_hiding = 6;
 
-bool any_key_held() {
-  return std::ranges::any_of(ryx::key_states, [](cr<Key_state> key) { return key.current; });
-}
-
 } // namespace
 
 struct Scene_bgp_select::Impl {
   Unique<Advanced_text_menu> menu;
-  Timer idle_timer{idle_before_hiding, idle_before_hiding};
+  Timer idle_timer = Timer::of_period(idle_before_hiding);
   bool hide_menu = false;
   Shared<bgp::Bgp> preview;
 
@@ -78,7 +74,7 @@ struct Scene_bgp_select::Impl {
   }
 
   void update_idle(Delta_time dt) {
-    if (any_key_held()) {
+    if (ryx::any_key_down()) {
       idle_timer.remaining = idle_timer.period;
       hide_menu = false;
     } else if (idle_timer.update(dt) > 0) {

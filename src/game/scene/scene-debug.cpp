@@ -24,8 +24,7 @@ constexpr int max_tick_rate = 1000;
 constexpr int tick_rate_step = 10;
 
 Shared<Menu_item> switch_item(cr<utf32> name, bool& setting) {
-  return std::make_shared<Menu_bool_item>(
-      name, [&setting] { return setting; }, [&setting](bool on) { setting = on; });
+  return std::make_shared<Menu_bool_item>(name, setting);
 }
 
 Entity* player() { return ryx::entity_mgr ? ryx::entity_mgr->player() : nullptr; }
@@ -42,10 +41,7 @@ void set_invulnerable(bool on) {
   }
 }
 
-void set_tick_rate(int rate) {
-  ryx::target_ups = std::clamp(rate, min_tick_rate, max_tick_rate);
-  ryx::target_tick_time = 1.0 / ryx::target_ups;
-}
+void set_tick_rate(int rate) { ryx::set_target_ups(std::clamp(rate, min_tick_rate, max_tick_rate)); }
 
 } // namespace
 

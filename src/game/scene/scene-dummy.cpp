@@ -1,6 +1,5 @@
 #include "game/scene/scene-dummy.hpp"
 
-#include <algorithm>
 #include <cmath>
 
 #include "engine/graphic/font/font-list.hpp"
@@ -37,12 +36,13 @@ void paint_block(Image& dst, int x0, int x1, int y0, int y1, auto color_at) {
     }
 }
 
-Pal8 grey_ramp(int step, double steps) { return int(step / steps * Pal8::grey_end); }
+// Step `step` of `steps` from the dark end of each ramp.
+Pal8 grey_ramp(int step, double steps) {
+  return pal8_from_brightness(static_cast<real>(step / steps), Pal8::black);
+}
 
 Pal8 red_ramp(int step, double steps) {
-  if (step == 0)
-    return Pal8::red_start;
-  return std::min(Pal8::red_start + int(step / steps * Pal8::red_end), int(Pal8::red_end));
+  return pal8_from_brightness(static_cast<real>(step / steps), Pal8::red_start);
 }
 
 void draw_grid(Image& dst) {

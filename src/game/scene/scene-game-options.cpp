@@ -32,9 +32,8 @@ Shared<Menu_item> priority_menu_item() {
 }
 
 Shared<Menu_item> setting_switch(cr<Str> key, bool& setting) {
-  return std::make_shared<Menu_bool_item>(
-      get_locale_str(key + ".title"), [&setting] { return setting; },
-      [&setting](bool on) { setting = on; }, get_locale_str(key + ".desc"));
+  return std::make_shared<Menu_bool_item>(get_locale_str(key + ".title"), setting,
+                                          get_locale_str(key + ".desc"));
 }
 
 } // namespace

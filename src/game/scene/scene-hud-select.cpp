@@ -1,5 +1,7 @@
 #include "game/scene/scene-hud-select.hpp"
 
+#include <optional>
+
 #include "engine/graphic/canvas.hpp"
 #include "engine/graphic/font/font-list.hpp"
 #include "engine/graphic/sprite/sprite-store.hpp"
@@ -32,6 +34,8 @@ Str hud_preview_path(cr<Str> hud_name) { return "graphic/images/HUD/" + hud_name
 
 struct Scene_hud_select::Impl {
   Unique<Advanced_text_menu> menu;
+  std::optional<Str> preview_name; // the HUD whose picture was looked up last
+  Shared<Sprite> preview;
 
   Impl() {
     std::vector<Shared<Menu_item>> items;
@@ -50,6 +54,15 @@ struct Scene_hud_select::Impl {
                                                 Rect(30, 30, 210, 130),
                                                 Advanced_text_menu_config{.without_desc = true});
   }
+
+  // Looks the picture up again only when the choice has changed.
+  const Sprite* preview_of(cr<Str> hud_name) {
+    if (preview_name != hud_name) {
+      preview_name = hud_name;
+      preview = ryx::store_sprite.find(hud_preview_path(hud_name));
+    }
+    return preview.get();
+  }
 };
 
 Scene_hud_select::Scene_hud_select() : impl(std::make_unique<Impl>()) {}
@@ -67,7 +80,7 @@ void Scene_hud_select::update(Delta_time dt) {
 // A picture of another size than the frame is clipped at its top-left corner.
 void Scene_hud_select::draw(Image& dst) {
   dst.fill(Pal8::black);
-  if (const auto preview = ryx::store_sprite.find(hud_preview_path(ryx::hud_name))) {
+  if (const Sprite* preview = impl->preview_of(ryx::hud_name)) {
     insert_fast(dst, preview->image);
   } else {
     const Veci at(graphic::width / 2 - 30, graphic::height / 2);

@@ -1,7 +1,5 @@
 #include "game/scene/scene-palette-select.hpp"
 
-#include <algorithm>
-
 #include "engine/graphic/image/palette.hpp"
 #include "engine/graphic/util/draw.hpp"
 #include "engine/input/key-states.hpp"
@@ -34,10 +32,6 @@ void draw_palette_strip(Image& dst, Veci origin) {
                   Pal8::white);
 }
 
-bool any_key_down() {
-  return std::ranges::any_of(ryx::key_states, [](cr<Key_state> key) { return key.current; });
-}
-
 } // namespace
 
 struct Scene_palette_select::Impl {
@@ -45,7 +39,7 @@ struct Scene_palette_select::Impl {
   Unique<Bouncing_ball> ball = std::make_unique<Bouncing_ball>();
   bool show_ball = true;
   bool hide_menu = false;
-  Timer hide_timer{0.25, 0.25, 30}; // how often a hidden menu checks for a key
+  Timer hide_timer = Timer::of_period(0.25); // how often a hidden menu checks for a key
 
   Impl() { init_menu(); }
 
@@ -54,9 +48,7 @@ struct Scene_palette_select::Impl {
     const std::vector<Shared<Menu_item>> items{
         palette_list_item(),
         make_test_image_list_item(),
-        std::make_shared<Menu_bool_item>(
-            get_locale_str("palette_select.show_gb"), [this] { return show_ball; },
-            [this](bool show) { show_ball = show; }),
+        std::make_shared<Menu_bool_item>(get_locale_str("palette_select.show_gb"), show_ball),
         std::make_shared<Menu_text_item>(get_locale_str("common.hide_nemu"),
                                          [this] { hide_menu = true; }),
         std::make_shared<Menu_text_item>(get_locale_str("common.reset"),
@@ -81,7 +73,7 @@ void Scene_palette_select::update(Delta_time dt) {
   impl->menu->update(dt);
   if (impl->show_ball)
     impl->ball->update(dt);
-  if (impl->hide_menu && impl->hide_timer.update(dt) != 0 && any_key_down())
+  if (impl->hide_menu && impl->hide_timer.update(dt) != 0 && ryx::any_key_down())
     impl->hide_menu = false;
 }
 

@@ -18,14 +18,10 @@ bool frame_skipping() {
   return graphic::frame_skip > 0 && (!graphic::auto_frame_skip || graphic::render_lag);
 }
 
-bool any_key_down() {
-  return std::ranges::any_of(ryx::key_states, [](cr<Key_state> key) { return key.current; });
-}
-
 } // namespace
 
 void reset_loop_timing() {
-  ryx::target_tick_time = 1.0 / ryx::target_ups;
+  ryx::set_target_ups(ryx::target_ups);
   graphic::set_target_fps(graphic::target_fps);
   ryx::safe_dt = graphic::frame_period;
 }
@@ -66,12 +62,12 @@ void Run_loop::run_ticks(Loop_platform& platform, const std::atomic_bool& runnin
   while (update_accumulator >= ryx::target_tick_time && running.load()) {
     update_accumulator -= ryx::target_tick_time;
     platform.poll_events();
-    ryx::any_key_event = any_key_down();
+    ryx::any_key_event = ryx::any_key_down();
     if (ryx::any_key_event || !graphic::step_mode) {
       platform.update(ryx::target_tick_time);
       ++ticks_in_second;
     }
-    ryx::any_key_event = any_key_down();
+    ryx::any_key_event = ryx::any_key_down();
     for (Key_state& key : ryx::key_states)
       key.previous = key.current;
   }

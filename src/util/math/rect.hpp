@@ -21,5 +21,11 @@ struct Rect_base {
   constexpr Vec_base<T> size() const { return {w, h}; }
 };
 
+// Whether the two share a point, edges included.
+template <class T>
+constexpr bool touches(const Rect_base<T>& a, const Rect_base<T>& b) {
+  return b.x <= a.x + a.w && a.x <= b.x + b.w && b.y <= a.y + a.h && a.y <= b.y + b.h;
+}
+
 using Rect = Rect_base<real>;
 using Recti = Rect_base<int>;

@@ -1,9 +1,9 @@
 #include <fmt/format.h>
 
-#include <chrono>
 #include <map>
 #include <set>
 
+#include "devkit/stopwatch.hpp"
 #include "engine/graphic/canvas.hpp"
 #include "engine/graphic/font/font-list.hpp"
 #include "engine/graphic/image/image-io.hpp"
@@ -12,7 +12,6 @@
 #include "engine/graphic/util/light.hpp"
 #include "engine/input/key-states.hpp"
 #include "engine/timing.hpp"
-#include "engine/window/hooks.hpp"
 #include "game/entity/collider/collider-optimizer.hpp"
 #include "game/entity/entity-mgr.hpp"
 #include "game/entity/player/player.hpp"
@@ -31,13 +30,6 @@ namespace {
 using ryx::keycode;
 
 constexpr int ticks_per_second = 240;
-
-void start_clock() {
-  const auto start = std::chrono::steady_clock::now();
-  ryx::get_time = [start] {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  };
-}
 
 // The keys held in second s of the fight: a loop of eight moves, shooting all along but for a
 // pause every fourth second.
@@ -65,7 +57,7 @@ void fight(cr<Strs> args) {
   start_game_world();
   load_fonts();
   set_rnd_seed(str_to_uint(args[0]));
-  start_clock();
+  start_steady_game_clock();
   if (graphic::light_spheres_pending)
     init_light_spheres();
   const int w = graphic::width, h = graphic::height;
@@ -114,7 +106,7 @@ void fight(cr<Strs> args) {
 
 void cosmic(cr<Strs>) {
   start_game_world();
-  start_clock();
+  start_steady_game_clock();
   ryx::collider_autoopt = false;
   Entity_mgr& manager = *ryx::entity_mgr;
   manager.make_entity(nullptr, "enemy.cosmic", Vec(graphic::width, graphic::height) * 0.5f);

@@ -1,8 +1,7 @@
 #include <fmt/format.h>
 
-#include <chrono>
-
 #include "devkit/built-assets.hpp"
+#include "devkit/stopwatch.hpp"
 #include "engine/graphic/animation/anim-mgr.hpp"
 #include "engine/graphic/canvas.hpp"
 #include "engine/graphic/font/font-list.hpp"
@@ -48,10 +47,7 @@ void explosion(cr<Strs> args) {
   need_args(args, 2, "explosion NAME OUT.png");
   start_game_world();
   load_fonts();
-  const auto start = std::chrono::steady_clock::now();
-  ryx::get_time = [start] {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  };
+  start_steady_game_clock();
   const int w = graphic::width, h = graphic::height;
   Entity_mgr& manager = *ryx::entity_mgr;
   manager.make_entity(nullptr, args[0], Vec(w, h) * 0.5f);

@@ -124,7 +124,8 @@ private:
     }
   }
 
-  // Mode 3: every pixel the mean brightness of its 2p + 1 neighbourhood in a copy, in grey.
+  // Mode 3: every pixel the mean brightness of its 2p + 1 neighbourhood in the frame as it came,
+  // in grey.
   void box_blur(Image& frame, int p);
 
   // A share of the steps of modes 1 and 2, and the part of it that runs beside the others.
@@ -132,19 +133,14 @@ private:
     int from = 0, to = 0, inner_from = 0, inner_to = 0;
   };
   std::vector<Chunk> _chunks;
-  std::vector<real> _brightness; // of the blur source, for mode 3
+  std::vector<real> _brightness; // of the frame before mode 3 changes it
 };
 
 void Epge_fast_hblur::box_blur(Image& frame, int p) {
-  static Image source; // the blur source, shared by every instance
-  if (&frame != &source) {
-    source.init(frame.w, frame.h);
-    copy_pixels(source, frame);
-  }
   const int n = frame.size;
   _brightness.resize(n);
   real* brightness = _brightness.data();
-  const Pal8* in = source.data();
+  const Pal8* in = frame.data();
 #pragma omp parallel for schedule(static) num_threads(graphic::pass_threads())
   for (int i = 0; i < n; ++i)
     brightness[i] = pal8_brightness[in[i]];

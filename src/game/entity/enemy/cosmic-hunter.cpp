@@ -101,7 +101,7 @@ Entity* Cosmic_hunter::Loader::operator()(Entity* master, Vec pos, Entity*) {
   Cosmic_hunter& hunter = make<Cosmic_hunter>(master, pos);
   hunter.gun = Anim_ctx(_gun_anim);
   hunter.bullet_name = _bullet_name;
-  hunter.shoot_timer = {.remaining = _shoot_timer, .period = _shoot_timer, .max_count = 30};
+  hunter.shoot_timer = Timer::of_period(_shoot_timer);
   hunter.gun_deg = 0;
   hunter.body_rot_speed = _rot_speed;
   hunter.bullet_speed = _bullet_speed;

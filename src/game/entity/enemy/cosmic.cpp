@@ -14,8 +14,6 @@ using enum Entity_flag;
 
 namespace {
 
-Timer timer_of(real seconds) { return {.remaining = seconds, .period = seconds, .max_count = 30}; }
-
 // The share of the timer's period still to run; 0 for a timer without a period.
 double left_of(cr<Timer> timer) { return timer.period > 0 ? timer.remaining / timer.period : 0; }
 
@@ -139,10 +137,10 @@ Entity* Cosmic::Loader::operator()(Entity* master, Vec pos, Entity*) {
   cosmic.anim_a = _anim_a;
   cosmic.anim_b = _anim_b;
   cosmic.contour = _contour;
-  cosmic.eyes_open_timer = timer_of(_eyes_open_timeout);
-  cosmic.fade_in = timer_of(_fade_in_time);
-  cosmic.shoot_timer = timer_of(_shoot_timer);
-  cosmic.particle_timer = timer_of(_particle_timer);
+  cosmic.eyes_open_timer = Timer::of_period(_eyes_open_timeout);
+  cosmic.fade_in = Timer::of_period(_fade_in_time);
+  cosmic.shoot_timer = Timer::of_period(_shoot_timer);
+  cosmic.particle_timer = Timer::of_period(_particle_timer);
   cosmic.magnet_range = _magnet_range;
   cosmic.magnet_power = _magnet_power;
   cosmic.bullet_spawn_range = _bullet_spawn_range;

@@ -2,8 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "util/math/angle.hpp"
-
 using enum Entity_flag;
 
 Proto_enemy::Proto_enemy() { status.set(is_enemy); }
@@ -15,13 +13,7 @@ Proto_enemy::Loader::Loader(cr<json> node) {
 }
 
 void Proto_enemy::Loader::configure(Proto_enemy& enemy, Entity* master, Vec pos) const {
-  enemy.master = master;
-  enemy.phys.pos = pos;
-  if (master) {
-    enemy.phys.deg = ring_deg(master->phys.deg);
-    enemy.phys.set_speed(master->phys.speed);
-  }
-  enemy.status.set(live);
+  enemy.init_from_master(master, pos);
   if (_anim)
     _anim->accept(enemy);
   _collision.accept(enemy);

@@ -103,8 +103,7 @@ void Player_dark::fire_salvo(bool focus) {
   for (int shot = 0; shot < shots_per_salvo; ++shot) {
     if (energy < shoot_price)
       continue;
-    const float left = static_cast<float>(energy) - static_cast<float>(shoot_price) * energy_cost;
-    energy = static_cast<std::int64_t>(std::max(std::trunc(left), 0.f));
+    spend_energy(shoot_price);
     const real jitter = rndr(0, 1);
     Entity* bullet = ryx::entity_mgr->make_entity(this, bullet_name, phys.pos + Vec(14 * jitter - 7, 0));
     if (!bullet)
@@ -194,7 +193,7 @@ Entity* Player_dark::Loader::operator()(Entity* master, Vec pos, Entity*) {
   player.fuel = player.fuel_max = _fuel;
   player.friction = 60 * _force;
   player.focus_friction = 60 * _focus_force;
-  player.shoot_timer.remaining = player.shoot_timer.period = _shoot_timer;
+  player.shoot_timer = Timer::of_period(_shoot_timer, max_salvos_per_update);
   player.max_speed = 60 * _max_speed;
   player.focus_speed = 60 * _focus_speed;
   player.shoot_price = _shoot_price;

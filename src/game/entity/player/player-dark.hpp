@@ -12,8 +12,9 @@
 class Player_dark : public Player {
 public:
   static constexpr Cstr bullet_name = "bullet.player.small";
+  static constexpr double max_salvos_per_update = 1;
 
-  Timer shoot_timer{.max_count = 1};
+  Timer shoot_timer{.max_count = max_salvos_per_update};
   real max_speed = 0;   // pixels per second
   real focus_speed = 0; // the same while focusing
   std::int64_t shoot_price = 0;

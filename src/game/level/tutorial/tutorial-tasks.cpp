@@ -24,8 +24,6 @@ constexpr Cstr enemy = "enemy.tutorial";
 constexpr Cstr enemy_bullet = "enemy.tutorial.bullet";
 constexpr real above = -20; // where things appear above or beside the canvas
 
-Timer timer_of(Seconds period) { return {.remaining = period, .period = period}; }
-
 bool held(keycode key) { return ryx::key_state(key).current; }
 
 utf32 key_in_brackets(keycode key, char32_t open, char32_t close) {
@@ -89,7 +87,7 @@ utf32 focus_key_hint() {
 // fires advances it by dt twice.
 
 Timed_task::Timed_task(Level_task fn, Seconds duration)
-    : fn(std::move(fn)), timer(timer_of(duration)) {}
+    : fn(std::move(fn)), timer(Timer::of_period(duration)) {}
 
 bool Timed_task::operator()(Delta_time dt) {
   if (fn && fn(dt))
@@ -107,7 +105,7 @@ bool Task_draw_motion_keys::operator()(Delta_time) {
 }
 
 Spawner_border_bullet::Spawner_border_bullet(Level_tutorial::Impl* level)
-    : level(level), timer(timer_of(0.6)) {}
+    : level(level), timer(Timer::of_period(0.6)) {}
 
 bool Spawner_border_bullet::operator()(Delta_time dt) {
   level->text = motion_keys_hint() + U"\n\n" + get_locale_str("tutorial.text.wave_warning");
@@ -141,7 +139,8 @@ bool Spawner_border_bullet::operator()(Delta_time dt) {
 }
 
 Up_speed_test::Up_speed_test(Level_tutorial::Impl* level)
-    : level(level), y(static_cast<real>(graphic::height + 20)), spawn_timer(timer_of(0.1)) {}
+    : level(level), y(static_cast<real>(graphic::height + 20)),
+      spawn_timer(Timer::of_period(0.1)) {}
 
 bool Up_speed_test::operator()(Delta_time dt) {
   if (gate.update(dt) == 0)
@@ -159,7 +158,7 @@ bool Up_speed_test::operator()(Delta_time dt) {
       if (!rising) {
         up = false;
         y = -30;
-        gate = timer_of(pause);
+        gate = Timer::of_period(pause);
       }
     } else {
       speed = 135;
@@ -169,7 +168,7 @@ bool Up_speed_test::operator()(Delta_time dt) {
       if (y >= h - 50) {
         --cycles;
         up = true;
-        gate = timer_of(pause);
+        gate = Timer::of_period(pause);
         y = static_cast<real>(h + 30);
       } else {
         anim_speed = 0.9f;
@@ -189,7 +188,8 @@ bool Up_speed_test::operator()(Delta_time dt) {
 }
 
 Enemy_spawner::Enemy_spawner(Level_tutorial::Impl* level, Seconds spawn_period, Seconds spawn_time)
-    : level(level), spawn_timer(timer_of(spawn_period)), duration(timer_of(spawn_time)) {}
+    : level(level), spawn_timer(Timer::of_period(spawn_period)),
+      duration(Timer::of_period(spawn_time)) {}
 
 bool Enemy_spawner::step(Delta_time dt) {
   if (!over)
@@ -243,7 +243,7 @@ void Spawner_enemy_shoot::spawn() {
 }
 
 Energy_test::Energy_test(Level_tutorial::Impl* level)
-    : level(level), wave_timer(timer_of(0.3666)), pause_timer(timer_of(3)) {}
+    : level(level), wave_timer(Timer::of_period(0.3666)), pause_timer(Timer::of_period(3)) {}
 
 bool Energy_test::operator()(Delta_time dt) {
   if (pause) {
@@ -268,7 +268,8 @@ bool Energy_test::operator()(Delta_time dt) {
 }
 
 Focus_test::Focus_test(Level_tutorial::Impl* level)
-    : level(level), phase1(timer_of(18.5)), phase2(timer_of(18.5)), wave_timer(timer_of(0.23)) {}
+    : level(level), phase1(Timer::of_period(18.5)), phase2(Timer::of_period(18.5)),
+      wave_timer(Timer::of_period(0.23)) {}
 
 bool Focus_test::operator()(Delta_time dt) {
   constexpr real narrowest = 64, widest = 110, shrink = 0.01717f;

@@ -8,6 +8,10 @@ Menu_bool_item::Menu_bool_item(cr<utf32> name, cr<std::function<bool()>> get_val
                                cr<std::function<void(bool)>> set_value, cr<utf32> desc)
     : _name(name), _desc(desc), _get_value(get_value), _set_value(set_value) {}
 
+Menu_bool_item::Menu_bool_item(cr<utf32> name, bool& value, cr<utf32> desc)
+    : Menu_bool_item(
+          name, [&value] { return value; }, [&value](bool on) { value = on; }, desc) {}
+
 utf32 Menu_bool_item::to_text() const {
   return _name + U" : " + get_locale_str(_get_value() ? "common.on" : "common.off");
 }

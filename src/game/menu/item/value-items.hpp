@@ -11,6 +11,8 @@ class Menu_bool_item : public Menu_item {
 public:
   Menu_bool_item(cr<utf32> name, cr<std::function<bool()>> get_value,
                  cr<std::function<void(bool)>> set_value, cr<utf32> desc = {});
+  // Over a flag that is stored as it is; the flag must outlive the item.
+  Menu_bool_item(cr<utf32> name, bool& value, cr<utf32> desc = {});
 
   void enable() override { toggle(); }
   void plus() override { toggle(); }

@@ -52,8 +52,7 @@ void tickrate(Cmd_maker&, Cmd& cmd, cr<Strs> args) {
   const int rate = str_to_int(args[1]);
   if (rate < 1 || rate > max_tickrate)
     throw ryx::Error(fmt::format("тикрейт должен быть от 1 до {}", max_tickrate));
-  ryx::target_ups = rate;
-  ryx::target_tick_time = 1.0 / rate;
+  ryx::set_target_ups(rate);
   cmd.print(fmt::format("тикрейт игры = {}", rate));
 }
 

@@ -102,7 +102,7 @@ void Timed_cmd::update(Delta_time dt) {
 void Timed_cmd::on_end() { _cmd.exec(_line); }
 
 Task_drep::Task_drep(Cmd& cmd, int runs, Seconds delay, cr<Str> line)
-    : _cmd(cmd), _runs_left(runs), _timer{delay, delay, 30}, _line(line) {}
+    : _cmd(cmd), _runs_left(runs), _timer(Timer::of_period(delay)), _line(line) {}
 
 void Task_drep::update(Delta_time dt) {
   const int runs = std::min(static_cast<int>(_timer.update(dt)), _runs_left);
