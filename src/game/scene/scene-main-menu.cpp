@@ -9,11 +9,14 @@
 #include "engine/graphic/font/font-list.hpp"
 #include "engine/graphic/image/blend.hpp"
 #include "engine/graphic/sprite/sprite-store.hpp"
+#include "engine/graphic/util/band-insert.hpp"
 #include "engine/graphic/util/blur.hpp"
 #include "engine/graphic/util/draw.hpp"
-#include "engine/graphic/util/insert.hpp"
 #include "engine/graphic/util/outline.hpp"
+#include "engine/graphic/util/pixel-maps.hpp"
 #include "engine/graphic/util/pixel-pass.hpp"
+#include "engine/graphic/util/table-run.hpp"
+#include "engine/graphic/util/threads.hpp"
 #include "engine/graphic/util/zoom.hpp"
 #include "engine/input/key-states.hpp"
 #include "engine/locale.hpp"
@@ -45,13 +48,17 @@ constexpr Recti panel_rect(120, 50, 270, 280);
 constexpr Vec menu_pos(140, 200);
 
 // The images of the draw, shared by every main menu and kept for the whole run, so that a frame
-// allocates no pixels once their sizes are reached.
+// allocates no pixels once their sizes are reached. The letters and their shadows stay while the
+// menu that drew them shows the same text.
 struct Draw_images {
   Image panel{panel_rect.w, panel_rect.h, Pal8::black};
-  Image panel_blur;
+  Image panel_blur{panel_rect.w, panel_rect.h, Pal8::black};
   Image menu{panel_rect.w, panel_rect.h};
   Image menu_shadow, menu_shadow_copy;
   Image version, version_shadow, version_shadow_copy;
+  Veci version_size; // of the version line's text
+  std::uint64_t letters_menu_id = 0;
+  utf32 letters_text;
 };
 
 Draw_images& draw_images() {
@@ -76,17 +83,16 @@ void copy_panel(Image& panel, cr<Image> frame) {
     std::copy_n(frame.row(panel_rect.y + y) + panel_rect.x, visible_w, panel.row(y));
 }
 
-// Light letters over `dst` with a dark outline: `shadow` becomes the inverted `text` with its
-// black grown by `grow` pixels (1 or 2), laid through blend_min, then `text` through blend_max.
-void insert_outlined(Image& dst, cr<Image> text, Image& shadow, Image& scratch, Vec pos, int grow) {
+// The dark outline of light letters: `shadow` becomes the inverted `text` with its black grown by
+// `grow` pixels (1 or 2). The shadow goes over a frame through blend_min, then the text through
+// blend_max.
+void make_shadow(cr<Image> text, Image& shadow, Image& scratch, int grow) {
   shadow = text;
   apply_invert(shadow);
   if (grow > 1)
     expand_black(shadow);
   scratch = shadow;
   expand_black_from(shadow, scratch);
-  insert_min(dst, shadow, pos);
-  insert_max(dst, text, pos);
 }
 
 // The sprite names of the logo list; ryx::Error naming the file when it holds no "logos" array
@@ -132,7 +138,8 @@ void play_menu_move_sound() {
 }
 
 struct Scene_main_menu::Impl {
-  Unique<Menu> menu;
+  Unique<Text_menu> menu;
+  std::uint64_t menu_id = 0; // a new one for every menu made
   Unique<Sprite> logo;
   Vec logo_pos;
   std::once_flag logo_list_once;
@@ -162,7 +169,9 @@ struct Scene_main_menu::Impl {
         std::make_shared<Menu_text_item>(get_locale_str("common.exit"),
                                          [] { ryx::scene_mgr.leave(); }),
     };
+    static std::uint64_t menus_made = 0;
     menu = std::make_unique<Text_menu>(items, Vec{});
+    menu_id = ++menus_made;
     menu->set_enable_callback([](Menu_item&) { play_ui_sound("sfx/UI/close.flac"); });
     menu->set_move_callback([](Menu_item&) { play_menu_move_sound(); });
   }
@@ -226,31 +235,63 @@ struct Scene_main_menu::Impl {
       init_menu();
   }
 
+  // The menu's letters and the version line with their shadows, remade when the menu or its text
+  // changed.
+  void keep_letters(Draw_images& images) {
+    utf32 text = menu->text();
+    if (images.letters_menu_id == menu_id && images.letters_text == text)
+      return;
+    images.menu.init(panel_rect.w, panel_rect.h, Pal8::black);
+    menu->draw(images.menu);
+    make_shadow(images.menu, images.menu_shadow, images.menu_shadow_copy, 1);
+
+    const Font_base& font = loaded_font(graphic::font);
+    images.version_size = font.text_size(version_line());
+    images.version.init(images.version_size.x + 6, images.version_size.y + 6, Pal8::black);
+    font.draw(images.version, Veci(3, 3), version_line(), blend_past);
+    make_shadow(images.version, images.version_shadow, images.version_shadow_copy, 2);
+
+    images.letters_menu_id = menu_id;
+    images.letters_text = std::move(text);
+  }
+
+  // Over the frame, in order: the shaded panel, its border, the logo, the menu and the version
+  // line, each outlined letter image through its shadow first. The panel goes by its rows, the
+  // rest by bands of frame rows, so every pixel meets the blends in that order.
+  void lay_over(Image& frame, cr<Draw_images> images) const {
+    const Pixel_map shade = compose(contrast_map(0.5f), darken_map(73));
+    const int panel_w = std::clamp(frame.w - panel_rect.x, 0, panel_rect.w);
+    const int panel_h = std::clamp(frame.h - panel_rect.y, 0, panel_rect.h);
+    const Vec version_pos(frame.w - images.version_size.x - 7, frame.h - images.version_size.y - 4);
+#pragma omp parallel if (frame.size >= graphic::small_image_pixels) \
+    num_threads(graphic::pass_threads())
+    {
+      const int thread = omp_get_thread_num(), threads = omp_get_num_threads();
+      const graphic::Static_block panel_rows = graphic::static_block(panel_h, thread, threads);
+      for (int y = panel_rows.first; y < panel_rows.first + panel_rows.count; ++y)
+        map_run(shade.data(), images.panel.row(y), frame.row(panel_rect.y + y) + panel_rect.x,
+                panel_w);
+#pragma omp barrier
+#pragma omp single
+      draw_rect_diff(frame, Rect(panel_rect.x, panel_rect.y, panel_rect.w, panel_rect.h));
+      const graphic::Static_block band = graphic::static_block(frame.h, thread, threads);
+      const Row_band rows{band.first, band.count};
+      if (logo)
+        insert_band(frame, *logo, logo_pos, table_diff, rows);
+      insert_band(frame, images.menu_shadow, menu_pos, table_min, rows);
+      insert_band(frame, images.menu, menu_pos, table_max, rows);
+      insert_band(frame, images.version_shadow, version_pos, table_min, rows);
+      insert_band(frame, images.version, version_pos, table_max, rows);
+    }
+  }
+
   void draw(Image& frame) {
     Draw_images& images = draw_images();
     bg->draw(frame);
-
-    copy_panel(images.panel, frame);
-    images.panel_blur = images.panel;
+    copy_panel(images.panel_blur, frame);
     apply_blur(images.panel, images.panel_blur);
-    apply_contrast(images.panel, 0.5f);
-    darken(images.panel, 73);
-    insert_fast(frame, images.panel, Vec(panel_rect.x, panel_rect.y));
-    draw_rect_diff(frame, Rect(panel_rect.x, panel_rect.y, panel_rect.w, panel_rect.h));
-    if (logo)
-      insert(frame, *logo, logo_pos, blend_diff);
-
-    images.menu.init(panel_rect.w, panel_rect.h, Pal8::black);
-    menu->draw(images.menu);
-    insert_outlined(frame, images.menu, images.menu_shadow, images.menu_shadow_copy, menu_pos, 1);
-
-    const Font_base& font = loaded_font(graphic::font);
-    const Veci text_size = font.text_size(version_line());
-    images.version.init(text_size.x + 6, text_size.y + 6, Pal8::black);
-    font.draw(images.version, Veci(3, 3), version_line(), blend_past);
-    const Veci pos(frame.w - text_size.x - 7, frame.h - text_size.y - 4);
-    insert_outlined(frame, images.version, images.version_shadow, images.version_shadow_copy,
-                    Vec(pos), 2);
+    keep_letters(images);
+    lay_over(frame, images);
   }
 };
 
