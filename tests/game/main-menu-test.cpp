@@ -492,4 +492,13 @@ TEST_F(Main_menu_frame_test, a_menu_made_in_another_font_draws_its_own_letters) 
   std::swap(graphic::font, graphic::font_mono);
 }
 
+TEST_F(Main_menu_frame_test, letters_whose_background_changes_the_frame_are_laid_whole) {
+  const Color_table loaded = table_max;
+  for (int p = 0; p < 256; p += 3)
+    table_max[p] = static_cast<std::uint8_t>(255 - p); // black letters change the frame
+  Scene_main_menu scene;
+  expect_plain_frames(scene, "changing background");
+  table_max = loaded;
+}
+
 } // namespace

@@ -1,6 +1,7 @@
 #include "game/scene/scene-main-menu.hpp"
 
 #include <array>
+#include <cstring>
 #include <mutex>
 
 #include <nlohmann/json.hpp>
@@ -47,25 +48,6 @@ constexpr Seconds bg_period = 50;
 constexpr Recti panel_rect(120, 50, 270, 280);
 constexpr Vec menu_pos(140, 200);
 
-// The images of the draw, shared by every main menu and kept for the whole run, so that a frame
-// allocates no pixels once their sizes are reached. The letters and their shadows stay while the
-// menu that drew them shows the same text.
-struct Draw_images {
-  Image panel{panel_rect.w, panel_rect.h, Pal8::black};
-  Image panel_blur{panel_rect.w, panel_rect.h, Pal8::black};
-  Image menu{panel_rect.w, panel_rect.h};
-  Image menu_shadow, menu_shadow_copy;
-  Image version, version_shadow, version_shadow_copy;
-  Veci version_size; // of the version line's text
-  std::uint64_t letters_menu_id = 0;
-  utf32 letters_text;
-};
-
-Draw_images& draw_images() {
-  static Draw_images images;
-  return images;
-}
-
 const utf32& version_line() {
   static const utf32 line = to_utf32(ryx::build_info.version) + U" (" +
                             to_utf32(ryx::build_info.date) + U")";
@@ -83,16 +65,74 @@ void copy_panel(Image& panel, cr<Image> frame) {
     std::copy_n(frame.row(panel_rect.y + y) + panel_rect.x, visible_w, panel.row(y));
 }
 
-// The dark outline of light letters: `shadow` becomes the inverted `text` with its black grown by
-// `grow` pixels (1 or 2). The shadow goes over a frame through blend_min, then the text through
-// blend_max.
-void make_shadow(cr<Image> text, Image& shadow, Image& scratch, int grow) {
-  shadow = text;
-  apply_invert(shadow);
-  if (grow > 1)
-    expand_black(shadow);
-  scratch = shadow;
-  expand_black_from(shadow, scratch);
+// The smallest rectangle outside which the letters and their shadow leave every frame pixel as it
+// is; the whole image when their backgrounds would change some pixel, or nothing would.
+Recti changing_part(cr<Image> letters, cr<Image> shadow) {
+  const Recti whole(0, 0, letters.w, letters.h);
+  const Pal8 letters_bg = Pal8::black, shadow_bg = table_inv_safe[Pal8::black];
+  for (int p = 0; p < 256; ++p)
+    if (blend_max(letters_bg, blend_min(shadow_bg, p)) != p)
+      return whole;
+  int left = letters.w, right = 0, top = letters.h, bottom = 0;
+  for (int y = 0; y < letters.h; ++y)
+    for (int x = 0; x < letters.w; ++x)
+      if (letters(x, y) != letters_bg || shadow(x, y) != shadow_bg) {
+        left = std::min(left, x), right = std::max(right, x + 1);
+        top = std::min(top, y), bottom = std::max(bottom, y + 1);
+      }
+  return left < right ? Recti(left, top, right - left, bottom - top) : whole;
+}
+
+// Keeps only `part` of the image, moved to its top-left corner.
+void crop(Image& img, cr<Recti> part) {
+  for (int y = 0; y < part.h; ++y)
+    std::memmove(img.data() + y * part.w, img.row(part.y + y) + part.x, sizeof(Pal8) * part.w);
+  img.init(part.w, part.h);
+}
+
+// Light letters with their dark outline, cut to the part that changes a frame: the shadow goes
+// over the frame through blend_min, then the letters through blend_max.
+struct Outlined_letters {
+  Image letters, shadow, scratch;
+  Veci offset; // of the kept part in the letters as drawn
+
+  // From the drawn letters: the shadow is their inverse with its black grown by `grow` pixels
+  // (1 or 2).
+  void outline(int grow) {
+    shadow = letters;
+    apply_invert(shadow);
+    if (grow > 1)
+      expand_black(shadow);
+    scratch = shadow;
+    expand_black_from(shadow, scratch);
+    const Recti part = changing_part(letters, shadow);
+    crop(letters, part);
+    crop(shadow, part);
+    offset = part.pos();
+  }
+
+  // Over the rows of the band, the letters as drawn at `pos`.
+  void insert(Image& frame, Vec pos, Row_band rows) const {
+    insert_band(frame, shadow, pos + Vec(offset), table_min, rows);
+    insert_band(frame, letters, pos + Vec(offset), table_max, rows);
+  }
+};
+
+// The images of the draw, shared by every main menu and kept for the whole run, so that a frame
+// allocates no pixels once their sizes are reached. The letters stay while the menu that drew
+// them shows the same text.
+struct Draw_images {
+  Image panel{panel_rect.w, panel_rect.h, Pal8::black};
+  Image panel_blur{panel_rect.w, panel_rect.h, Pal8::black};
+  Outlined_letters menu, version;
+  Veci version_size; // of the version line's text
+  std::uint64_t letters_menu_id = 0;
+  utf32 letters_text;
+};
+
+Draw_images& draw_images() {
+  static Draw_images images;
+  return images;
 }
 
 // The sprite names of the logo list; ryx::Error naming the file when it holds no "logos" array
@@ -241,15 +281,16 @@ struct Scene_main_menu::Impl {
     utf32 text = menu->text();
     if (images.letters_menu_id == menu_id && images.letters_text == text)
       return;
-    images.menu.init(panel_rect.w, panel_rect.h, Pal8::black);
-    menu->draw(images.menu);
-    make_shadow(images.menu, images.menu_shadow, images.menu_shadow_copy, 1);
+    images.menu.letters.init(panel_rect.w, panel_rect.h, Pal8::black);
+    menu->draw(images.menu.letters);
+    images.menu.outline(1);
 
     const Font_base& font = loaded_font(graphic::font);
     images.version_size = font.text_size(version_line());
-    images.version.init(images.version_size.x + 6, images.version_size.y + 6, Pal8::black);
-    font.draw(images.version, Veci(3, 3), version_line(), blend_past);
-    make_shadow(images.version, images.version_shadow, images.version_shadow_copy, 2);
+    Image& version = images.version.letters;
+    version.init(images.version_size.x + 6, images.version_size.y + 6, Pal8::black);
+    font.draw(version, Veci(3, 3), version_line(), blend_past);
+    images.version.outline(2);
 
     images.letters_menu_id = menu_id;
     images.letters_text = std::move(text);
@@ -278,10 +319,8 @@ struct Scene_main_menu::Impl {
       const Row_band rows{band.first, band.count};
       if (logo)
         insert_band(frame, *logo, logo_pos, table_diff, rows);
-      insert_band(frame, images.menu_shadow, menu_pos, table_min, rows);
-      insert_band(frame, images.menu, menu_pos, table_max, rows);
-      insert_band(frame, images.version_shadow, version_pos, table_min, rows);
-      insert_band(frame, images.version, version_pos, table_max, rows);
+      images.menu.insert(frame, menu_pos, rows);
+      images.version.insert(frame, version_pos, rows);
     }
   }
 
