@@ -12,7 +12,6 @@
 #include "engine/graphic/sprite/sprite-store.hpp"
 #include "engine/graphic/util/band-insert.hpp"
 #include "engine/graphic/util/blur.hpp"
-#include "engine/graphic/util/draw.hpp"
 #include "engine/graphic/util/outline.hpp"
 #include "engine/graphic/util/pixel-maps.hpp"
 #include "engine/graphic/util/pixel-pass.hpp"
@@ -63,6 +62,35 @@ void copy_panel(Image& panel, cr<Image> frame) {
     panel.fill(Pal8::black);
   for (int y = 0; y < visible_h; ++y)
     std::copy_n(frame.row(panel_rect.y + y) + panel_rect.x, visible_w, panel.row(y));
+}
+
+// The panel's pixels on the frame's rows of the band, through `shade`.
+void shade_panel(Image& frame, cr<Image> panel, cr<Pixel_map> shade, Row_band rows) {
+  const int panel_w = std::clamp(frame.w - panel_rect.x, 0, panel_rect.w);
+  const int first = std::max(rows.first, panel_rect.y);
+  const int last = std::min({rows.first + rows.count, panel_rect.y + panel_rect.h, frame.h});
+  for (int y = first; y < last; ++y)
+    map_run(shade.data(), panel.row(y - panel_rect.y), frame.row(y) + panel_rect.x, panel_w);
+}
+
+// draw_rect_diff of the panel's rectangle, on the rows of the band.
+void draw_panel_border(Image& frame, Row_band rows) {
+  const int left = panel_rect.x, right = panel_rect.x + panel_rect.w - 1;
+  const int top = panel_rect.y, bottom = panel_rect.y + panel_rect.h - 1;
+  const auto paint = [&frame](int x, int y) {
+    if (x < frame.w)
+      frame(x, y) = blend_diff(Pal8::white, frame(x, y));
+  };
+  const int last = std::min({rows.first + rows.count, bottom + 1, frame.h});
+  for (int y = std::max(rows.first, top); y < last; ++y) {
+    if (y == top || y == bottom) {
+      for (int x = left; x <= right; ++x)
+        paint(x, y);
+    } else {
+      paint(left, y);
+      paint(right, y);
+    }
+  }
 }
 
 // The smallest rectangle outside which the letters and their shadow leave every frame pixel as it
@@ -296,27 +324,20 @@ struct Scene_main_menu::Impl {
     images.letters_text = std::move(text);
   }
 
-  // Over the frame, in order: the shaded panel, its border, the logo, the menu and the version
-  // line, each outlined letter image through its shadow first. The panel goes by its rows, the
-  // rest by bands of frame rows, so every pixel meets the blends in that order.
+  // Over the frame, in order: the panel with contrast halved and darkened in one map, its border,
+  // the logo, the menu and the version line, by bands of frame rows, so that every pixel meets
+  // them in that order.
   void lay_over(Image& frame, cr<Draw_images> images) const {
     const Pixel_map shade = compose(contrast_map(0.5f), darken_map(73));
-    const int panel_w = std::clamp(frame.w - panel_rect.x, 0, panel_rect.w);
-    const int panel_h = std::clamp(frame.h - panel_rect.y, 0, panel_rect.h);
     const Vec version_pos(frame.w - images.version_size.x - 7, frame.h - images.version_size.y - 4);
 #pragma omp parallel if (frame.size >= graphic::small_image_pixels) \
     num_threads(graphic::pass_threads())
     {
-      const int thread = omp_get_thread_num(), threads = omp_get_num_threads();
-      const graphic::Static_block panel_rows = graphic::static_block(panel_h, thread, threads);
-      for (int y = panel_rows.first; y < panel_rows.first + panel_rows.count; ++y)
-        map_run(shade.data(), images.panel.row(y), frame.row(panel_rect.y + y) + panel_rect.x,
-                panel_w);
-#pragma omp barrier
-#pragma omp single
-      draw_rect_diff(frame, Rect(panel_rect.x, panel_rect.y, panel_rect.w, panel_rect.h));
-      const graphic::Static_block band = graphic::static_block(frame.h, thread, threads);
+      const graphic::Static_block band =
+          graphic::static_block(frame.h, omp_get_thread_num(), omp_get_num_threads());
       const Row_band rows{band.first, band.count};
+      shade_panel(frame, images.panel, shade, rows);
+      draw_panel_border(frame, rows);
       if (logo)
         insert_band(frame, *logo, logo_pos, table_diff, rows);
       images.menu.insert(frame, menu_pos, rows);
