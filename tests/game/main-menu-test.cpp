@@ -5,11 +5,21 @@
 
 #include "devkit/zip-writer.hpp"
 #include "engine/graphic/canvas.hpp"
+#include "engine/graphic/font/font-list.hpp"
+#include "engine/graphic/image/blend.hpp"
+#include "engine/graphic/quality.hpp"
 #include "engine/graphic/sprite/sprite-store.hpp"
+#include "engine/graphic/util/blur.hpp"
+#include "engine/graphic/util/draw.hpp"
+#include "engine/graphic/util/insert.hpp"
+#include "engine/graphic/util/outline.hpp"
+#include "engine/graphic/util/pixel-pass.hpp"
 #include "engine/locale.hpp"
 #include "engine/resources.hpp"
+#include "engine/version.hpp"
 #include "engine/window/hooks.hpp"
 #include "game/bgp/bgp-registry.hpp"
+#include "game/menu/text-menu.hpp"
 #include "game/scene/scene-locale.hpp"
 #include "game/scene/scene-main-menu.hpp"
 #include "game/scene/scene-makers.hpp"
@@ -18,6 +28,8 @@
 #include "scene-fixture.hpp"
 #include "support/log-capture.hpp"
 #include "support/recording-sound-mgr.hpp"
+#include "support/threads.hpp"
+#include "util/unicode.hpp"
 
 namespace {
 
@@ -320,6 +332,173 @@ TEST_F(Main_menu_test, frames_smaller_than_the_panel_are_drawn_clipped) {
   }
   Image full(512, 384);
   scene->draw(full); // the panel gets the whole frame again
+}
+
+const Str still_noise = "test: still noise";
+
+// A background that never moves: indices from the pixel's place, grey and red alike.
+struct Still_noise : bgp::Bgp {
+  void draw(Image& dst) override {
+    for (int y = 0; y < dst.h; ++y)
+      for (int x = 0; x < dst.w; ++x)
+        dst(x, y) = (x * 37 + y * 91 + x * y % 13) % 256;
+  }
+};
+
+// The light letters over the frame, through their inverted copy with the black grown by `grow`.
+void plain_outlined(Image& frame, cr<Image> letters, Vec pos, int grow) {
+  Image shadow = letters;
+  apply_invert(shadow);
+  if (grow > 1)
+    expand_black(shadow);
+  const Image copy = shadow;
+  expand_black_from(shadow, copy);
+  insert_min(frame, shadow, pos);
+  insert_max(frame, letters, pos);
+}
+
+// The scene's frame made step by step, each step over the whole picture it works on.
+Image plain_frame(cr<Scene_main_menu> scene, Veci size) {
+  Image frame(size.x, size.y);
+  Still_noise().draw(frame);
+  Image panel(270, 280, Pal8::black);
+  for (int y = 0; y < std::min(280, size.y - 50); ++y)
+    for (int x = 0; x < std::min(270, size.x - 120); ++x)
+      panel(x, y) = frame(120 + x, 50 + y);
+  const Image unblurred = panel;
+  apply_blur(panel, unblurred);
+  apply_contrast(panel, 0.5f);
+  darken(panel, 73);
+  insert_fast(frame, panel, Vec(120, 50));
+  draw_rect_diff(frame, Rect(120, 50, 270, 280));
+  if (scene.logo())
+    insert(frame, *scene.logo(), scene.logo_pos(), blend_diff);
+
+  Text_menu menu(scene.menu().items(), Vec{});
+  menu.set_cur_item_id(scene.menu().cur_item_id());
+  Image letters(270, 280, Pal8::black);
+  menu.draw(letters);
+  plain_outlined(frame, letters, Vec(140, 200), 1);
+
+  const Font_base& font = loaded_font(graphic::font);
+  const utf32 version =
+      to_utf32(ryx::build_info.version) + U" (" + to_utf32(ryx::build_info.date) + U")";
+  const Veci text = font.text_size(version);
+  Image line(text.x + 6, text.y + 6, Pal8::black);
+  font.draw(line, Veci(3, 3), version, blend_past);
+  plain_outlined(frame, line, Vec(size.x - text.x - 7, size.y - text.y - 4), 2);
+  return frame;
+}
+
+// Where two frames of one size first differ; empty when they are the same.
+Str first_difference(cr<Image> actual, cr<Image> expected) {
+  for (int y = 0; y < actual.h; ++y)
+    for (int x = 0; x < actual.w; ++x)
+      if (actual(x, y) != expected(x, y))
+        return "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
+  return "";
+}
+
+struct Main_menu_frame_test : Main_menu_test {
+  Main_menu_frame_test() {
+    bgp::registrate(still_noise, [] { return std::make_shared<Still_noise>(); });
+    ryx::menu_bgp = still_noise;
+    ryx::init_palette_from_archive = [](cr<Str>) {};
+  }
+  ~Main_menu_frame_test() override {
+    bgp::get_registry().erase(still_noise);
+    graphic::blur_mode = Blur_mode::automatic;
+    ryx::init_palette_from_archive = {};
+  }
+
+  // Fails where the scene's frame differs from the plain steps', on frames from larger than the
+  // canvas down to 1 x 1, with either blur, on 1 and on 8 threads.
+  static void expect_plain_frames(Scene_main_menu& scene, cr<Str> after) {
+    for (const Veci size : {Veci(512, 384), Veci(640, 480), Veci(390, 330), Veci(389, 329),
+                            Veci(300, 200), Veci(130, 60), Veci(100, 40), Veci(1, 1)})
+      for (const Blur_mode blur : {Blur_mode::high, Blur_mode::low})
+        for (const int threads : {1, 8}) {
+          graphic::blur_mode = blur;
+          const Image drawn = on_threads(threads, [&] {
+            Image frame(size.x, size.y, Pal8(3));
+            scene.draw(frame);
+            return frame;
+          });
+          EXPECT_EQ(first_difference(drawn, plain_frame(scene, size)), "")
+              << after << ", " << size.x << " x " << size.y << ", blur " << static_cast<int>(blur)
+              << ", " << threads << " threads";
+        }
+  }
+};
+
+TEST_F(Main_menu_frame_test, kept_letters_give_the_plain_frame_as_the_menu_and_logo_change) {
+  const auto scene = open_alone();
+  expect_plain_frames(*scene, "opened");
+  press(keycode::down);
+  expect_plain_frames(*scene, "cursor moved");
+  press(keycode::up);
+  expect_plain_frames(*scene, "cursor back");
+
+  go_to(scene->menu(), U"Palette");
+  const utf32 palette = current_text(scene->menu());
+  press(keycode::right);
+  ASSERT_NE(current_text(scene->menu()), palette);
+  expect_plain_frames(*scene, "another palette");
+
+  Sprite small(20, 10);
+  for (int i = 0; i < small.image.size; ++i)
+    small.image[i] = i * 7, small.mask[i] = i % 3 == 0 ? Sprite::opaque : Pal8(1);
+  give_every_logo(small);
+  press(keycode::f4);
+  ASSERT_EQ(scene->logo()->image.w, 160);
+  ryx::menu_bgp = still_noise; // the next background comes back with the scene
+  ryx::scene_mgr.add(std::make_shared<Still_scene>());
+  idle(1);
+  ryx::scene_mgr.back();
+  idle(1);
+  expect_plain_frames(*scene, "another logo");
+
+  go_to(scene->menu(), language_title);
+  press(keycode::enable);
+  load_locale("locales/RU (Tolvik).json");
+  press(keycode::escape);
+  ASSERT_EQ(current_text(scene->menu()), U"Начать игру");
+  expect_plain_frames(*scene, "another language");
+}
+
+TEST_F(Main_menu_frame_test, two_menus_drawn_by_turns_each_get_their_own_letters) {
+  const auto first = open_alone();
+  press(keycode::down);
+  Scene_main_menu second;
+  for (int turn = 0; turn < 2; ++turn) {
+    Image frame(512, 384);
+    second.draw(frame);
+    EXPECT_EQ(first_difference(frame, plain_frame(second, {512, 384})), "") << turn;
+    first->draw(frame);
+    EXPECT_EQ(first_difference(frame, plain_frame(*first, {512, 384})), "") << turn;
+  }
+}
+
+TEST_F(Main_menu_frame_test, a_menu_made_in_another_font_draws_its_own_letters) {
+  Image frame(512, 384);
+  Scene_main_menu plain;
+  plain.draw(frame); // keeps the letters in the main font
+  std::swap(graphic::font, graphic::font_mono);
+  {
+    Scene_main_menu mono;
+    mono.draw(frame);
+    EXPECT_EQ(first_difference(frame, plain_frame(mono, {512, 384})), "");
+  }
+  std::swap(graphic::font, graphic::font_mono);
+}
+
+TEST_F(Main_menu_frame_test, letters_whose_background_changes_the_frame_are_laid_whole) {
+  const Color_table loaded = table_max;
+  for (int p = 0; p < 256; p += 3)
+    table_max[p] = static_cast<std::uint8_t>(255 - p); // black letters change the frame
+  Scene_main_menu scene;
+  expect_plain_frames(scene, "changing background");
+  table_max = loaded;
 }
 
 } // namespace

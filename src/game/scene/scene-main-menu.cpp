@@ -1,6 +1,7 @@
 #include "game/scene/scene-main-menu.hpp"
 
 #include <array>
+#include <cstring>
 #include <mutex>
 
 #include <nlohmann/json.hpp>
@@ -9,11 +10,13 @@
 #include "engine/graphic/font/font-list.hpp"
 #include "engine/graphic/image/blend.hpp"
 #include "engine/graphic/sprite/sprite-store.hpp"
+#include "engine/graphic/util/band-insert.hpp"
 #include "engine/graphic/util/blur.hpp"
-#include "engine/graphic/util/draw.hpp"
-#include "engine/graphic/util/insert.hpp"
 #include "engine/graphic/util/outline.hpp"
+#include "engine/graphic/util/pixel-maps.hpp"
 #include "engine/graphic/util/pixel-pass.hpp"
+#include "engine/graphic/util/table-run.hpp"
+#include "engine/graphic/util/threads.hpp"
 #include "engine/graphic/util/zoom.hpp"
 #include "engine/input/key-states.hpp"
 #include "engine/locale.hpp"
@@ -45,21 +48,6 @@ constexpr Seconds bg_period = 50;
 constexpr Recti panel_rect(120, 50, 270, 280);
 constexpr Vec menu_pos(140, 200);
 
-// The images of the draw, shared by every main menu and kept for the whole run, so that a frame
-// allocates no pixels once their sizes are reached.
-struct Draw_images {
-  Image panel{panel_rect.w, panel_rect.h, Pal8::black};
-  Image panel_blur;
-  Image menu{panel_rect.w, panel_rect.h};
-  Image menu_shadow, menu_shadow_copy;
-  Image version, version_shadow, version_shadow_copy;
-};
-
-Draw_images& draw_images() {
-  static Draw_images images;
-  return images;
-}
-
 const utf32& version_line() {
   static const utf32 line = to_utf32(ryx::build_info.version) + U" (" +
                             to_utf32(ryx::build_info.date) + U")";
@@ -77,17 +65,103 @@ void copy_panel(Image& panel, cr<Image> frame) {
     std::copy_n(frame.row(panel_rect.y + y) + panel_rect.x, visible_w, panel.row(y));
 }
 
-// Light letters over `dst` with a dark outline: `shadow` becomes the inverted `text` with its
-// black grown by `grow` pixels (1 or 2), laid through blend_min, then `text` through blend_max.
-void insert_outlined(Image& dst, cr<Image> text, Image& shadow, Image& scratch, Vec pos, int grow) {
-  shadow = text;
-  apply_invert(shadow);
-  if (grow > 1)
-    expand_black(shadow);
-  scratch = shadow;
-  expand_black_from(shadow, scratch);
-  insert_min(dst, shadow, pos);
-  insert_max(dst, text, pos);
+// The panel's pixels on the frame's rows of the band, through `shade`.
+void shade_panel(Image& frame, cr<Image> panel, cr<Pixel_map> shade, Row_band rows) {
+  const int panel_w = std::clamp(frame.w - panel_rect.x, 0, panel_rect.w);
+  const int first = std::max(rows.first, panel_rect.y);
+  const int last = std::min({rows.first + rows.count, panel_rect.y + panel_rect.h, frame.h});
+  for (int y = first; y < last; ++y)
+    map_run(shade.data(), panel.row(y - panel_rect.y), frame.row(y) + panel_rect.x, panel_w);
+}
+
+// draw_rect_diff of the panel's rectangle, on the rows of the band.
+void draw_panel_border(Image& frame, Row_band rows) {
+  const int left = panel_rect.x, right = panel_rect.x + panel_rect.w - 1;
+  const int top = panel_rect.y, bottom = panel_rect.y + panel_rect.h - 1;
+  const auto paint = [&frame](int x, int y) {
+    if (x < frame.w)
+      frame(x, y) = blend_diff(Pal8::white, frame(x, y));
+  };
+  const int last = std::min({rows.first + rows.count, bottom + 1, frame.h});
+  for (int y = std::max(rows.first, top); y < last; ++y) {
+    if (y == top || y == bottom) {
+      for (int x = left; x <= right; ++x)
+        paint(x, y);
+    } else {
+      paint(left, y);
+      paint(right, y);
+    }
+  }
+}
+
+// The smallest rectangle outside which the letters and their shadow leave every frame pixel as it
+// is; the whole image when their backgrounds would change some pixel, or nothing would.
+Recti changing_part(cr<Image> letters, cr<Image> shadow) {
+  const Recti whole(0, 0, letters.w, letters.h);
+  const Pal8 letters_bg = Pal8::black, shadow_bg = table_inv_safe[Pal8::black];
+  for (int p = 0; p < 256; ++p)
+    if (blend_max(letters_bg, blend_min(shadow_bg, p)) != p)
+      return whole;
+  int left = letters.w, right = 0, top = letters.h, bottom = 0;
+  for (int y = 0; y < letters.h; ++y)
+    for (int x = 0; x < letters.w; ++x)
+      if (letters(x, y) != letters_bg || shadow(x, y) != shadow_bg) {
+        left = std::min(left, x), right = std::max(right, x + 1);
+        top = std::min(top, y), bottom = std::max(bottom, y + 1);
+      }
+  return left < right ? Recti(left, top, right - left, bottom - top) : whole;
+}
+
+// Keeps only `part` of the image, moved to its top-left corner.
+void crop(Image& img, cr<Recti> part) {
+  for (int y = 0; y < part.h; ++y)
+    std::memmove(img.data() + y * part.w, img.row(part.y + y) + part.x, sizeof(Pal8) * part.w);
+  img.init(part.w, part.h);
+}
+
+// Light letters with their dark outline, cut to the part that changes a frame: the shadow goes
+// over the frame through blend_min, then the letters through blend_max.
+struct Outlined_letters {
+  Image letters, shadow, scratch;
+  Veci offset; // of the kept part in the letters as drawn
+
+  // From the drawn letters: the shadow is their inverse with its black grown by `grow` pixels
+  // (1 or 2).
+  void outline(int grow) {
+    shadow = letters;
+    apply_invert(shadow);
+    if (grow > 1)
+      expand_black(shadow);
+    scratch = shadow;
+    expand_black_from(shadow, scratch);
+    const Recti part = changing_part(letters, shadow);
+    crop(letters, part);
+    crop(shadow, part);
+    offset = part.pos();
+  }
+
+  // Over the rows of the band, the letters as drawn at `pos`.
+  void insert(Image& frame, Vec pos, Row_band rows) const {
+    insert_band(frame, shadow, pos + Vec(offset), table_min, rows);
+    insert_band(frame, letters, pos + Vec(offset), table_max, rows);
+  }
+};
+
+// The images of the draw, shared by every main menu and kept for the whole run, so that a frame
+// allocates no pixels once their sizes are reached. The letters stay while the menu that drew
+// them shows the same text.
+struct Draw_images {
+  Image panel{panel_rect.w, panel_rect.h, Pal8::black};
+  Image panel_blur{panel_rect.w, panel_rect.h, Pal8::black};
+  Outlined_letters menu, version;
+  Veci version_size; // of the version line's text
+  std::uint64_t letters_menu_id = 0;
+  utf32 letters_text;
+};
+
+Draw_images& draw_images() {
+  static Draw_images images;
+  return images;
 }
 
 // The sprite names of the logo list; ryx::Error naming the file when it holds no "logos" array
@@ -133,7 +207,8 @@ void play_menu_move_sound() {
 }
 
 struct Scene_main_menu::Impl {
-  Unique<Menu> menu;
+  Unique<Text_menu> menu;
+  std::uint64_t menu_id = 0; // a new one for every menu made
   Unique<Sprite> logo;
   Vec logo_pos;
   std::once_flag logo_list_once;
@@ -163,7 +238,9 @@ struct Scene_main_menu::Impl {
         std::make_shared<Menu_text_item>(get_locale_str("common.exit"),
                                          [] { ryx::scene_mgr.leave(); }),
     };
+    static std::uint64_t menus_made = 0;
     menu = std::make_unique<Text_menu>(items, Vec{});
+    menu_id = ++menus_made;
     menu->set_enable_callback([](Menu_item&) { play_ui_sound("sfx/UI/close.flac"); });
     menu->set_move_callback([](Menu_item&) { play_menu_move_sound(); });
   }
@@ -227,31 +304,55 @@ struct Scene_main_menu::Impl {
       init_menu();
   }
 
+  // The menu's letters and the version line with their shadows, remade when the menu or its text
+  // changed.
+  void keep_letters(Draw_images& images) {
+    utf32 text = menu->text();
+    if (images.letters_menu_id == menu_id && images.letters_text == text)
+      return;
+    images.menu.letters.init(panel_rect.w, panel_rect.h, Pal8::black);
+    menu->draw(images.menu.letters);
+    images.menu.outline(1);
+
+    const Font_base& font = loaded_font(graphic::font);
+    images.version_size = font.text_size(version_line());
+    Image& version = images.version.letters;
+    version.init(images.version_size.x + 6, images.version_size.y + 6, Pal8::black);
+    font.draw(version, Veci(3, 3), version_line(), blend_past);
+    images.version.outline(2);
+
+    images.letters_menu_id = menu_id;
+    images.letters_text = std::move(text);
+  }
+
+  // Over the frame, in order: the panel with contrast halved and darkened in one map, its border,
+  // the logo, the menu and the version line, by bands of frame rows, so that every pixel meets
+  // them in that order.
+  void lay_over(Image& frame, cr<Draw_images> images) const {
+    const Pixel_map shade = compose(contrast_map(0.5f), darken_map(73));
+    const Vec version_pos(frame.w - images.version_size.x - 7, frame.h - images.version_size.y - 4);
+#pragma omp parallel if (frame.size >= graphic::small_image_pixels) \
+    num_threads(graphic::pass_threads())
+    {
+      const graphic::Static_block band =
+          graphic::static_block(frame.h, omp_get_thread_num(), omp_get_num_threads());
+      const Row_band rows{band.first, band.count};
+      shade_panel(frame, images.panel, shade, rows);
+      draw_panel_border(frame, rows);
+      if (logo)
+        insert_band(frame, *logo, logo_pos, table_diff, rows);
+      images.menu.insert(frame, menu_pos, rows);
+      images.version.insert(frame, version_pos, rows);
+    }
+  }
+
   void draw(Image& frame) {
     Draw_images& images = draw_images();
     bg->draw(frame);
-
-    copy_panel(images.panel, frame);
-    images.panel_blur = images.panel;
+    copy_panel(images.panel_blur, frame);
     apply_blur(images.panel, images.panel_blur);
-    apply_contrast(images.panel, 0.5f);
-    darken(images.panel, 73);
-    insert_fast(frame, images.panel, Vec(panel_rect.x, panel_rect.y));
-    draw_rect_diff(frame, Rect(panel_rect.x, panel_rect.y, panel_rect.w, panel_rect.h));
-    if (logo)
-      insert(frame, *logo, logo_pos, blend_diff);
-
-    images.menu.init(panel_rect.w, panel_rect.h, Pal8::black);
-    menu->draw(images.menu);
-    insert_outlined(frame, images.menu, images.menu_shadow, images.menu_shadow_copy, menu_pos, 1);
-
-    const Font_base& font = loaded_font(graphic::font);
-    const Veci text_size = font.text_size(version_line());
-    images.version.init(text_size.x + 6, text_size.y + 6, Pal8::black);
-    font.draw(images.version, Veci(3, 3), version_line(), blend_past);
-    const Veci pos(frame.w - text_size.x - 7, frame.h - text_size.y - 4);
-    insert_outlined(frame, images.version, images.version_shadow, images.version_shadow_copy,
-                    Vec(pos), 2);
+    keep_letters(images);
+    lay_over(frame, images);
   }
 };
 
