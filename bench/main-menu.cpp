@@ -3,6 +3,7 @@
 // same run, "pixel_allocs" counts the pixel buffers a frame allocates once the first is drawn.
 #include <benchmark/benchmark.h>
 
+#include "devkit/stopwatch.hpp"
 #include "engine/graphic/canvas.hpp"
 #include "engine/graphic/font/font-list.hpp"
 #include "engine/graphic/quality.hpp"
@@ -29,12 +30,12 @@ double canvas_blur_seconds() {
   Image dst;
   apply_blur(dst, src);
   constexpr int blurs = 50;
-  const auto start = std::chrono::steady_clock::now();
+  const Stopwatch stopwatch;
   for (int i = 0; i < blurs; ++i) {
     apply_blur(dst, src);
     benchmark::ClobberMemory();
   }
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / blurs;
+  return stopwatch.seconds() / blurs;
 }
 
 void main_menu_draw(benchmark::State& state) {

@@ -213,7 +213,7 @@ struct Scene_main_menu::Impl {
   Vec logo_pos;
   std::once_flag logo_list_once;
   Strs logo_names;
-  Timer bg_timer{bg_period, bg_period};
+  Timer bg_timer = Timer::of_period(bg_period);
   Shared<bgp::Bgp> bg;
 
   Impl() {
