@@ -192,6 +192,17 @@ TEST_F(Run_scenes_test, game_over_exit_leaves_with_four_pops_and_escape_does_not
   EXPECT_EQ(stack(), Strs{"below"});
 }
 
+TEST_F(Run_scenes_test, every_text_of_the_run_is_in_both_translations) {
+  expect_every_text_found([] {
+    ryx::difficulty = ryx::difficulty_hardcore;
+    for (const Str name : {"difficulty", "loading", "game pause", "game over"}) {
+      const Shared<Scene> scene = make_scene(name);
+      open(scene);
+      frame_of(*scene);
+    }
+  });
+}
+
 TEST_F(Run_scenes_test, the_input_view_shows_the_held_keys) {
   EXPECT_EQ(input_view_text(), U"__  _ \n _ ___ \n _");
   ryx::key_state(keycode::shoot).current = true;
