@@ -1,5 +1,7 @@
 #include "game/entity/collider/candidates.hpp"
 
+#include "engine/graphic/util/threads.hpp"
+
 using enum Entity_flag;
 
 namespace {
@@ -28,7 +30,7 @@ void gather_candidates_in_band(Candidates& out, const std::vector<Entity*>& enti
 
 void test_all_pairs(cr<Candidates> list) {
   const auto n = static_cast<std::int64_t>(list.size());
-#pragma omp parallel for schedule(dynamic, 4)
+#pragma omp parallel for schedule(dynamic, 4) num_threads(graphic::pass_threads())
   for (std::int64_t i = 0; i < n - 1; ++i)
     for (std::int64_t j = i + 1; j < n; ++j)
       pair_step(list[i], list[j]);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/graphic/util/draw.hpp"
+#include "engine/graphic/util/threads.hpp"
 
 namespace {
 
@@ -71,7 +72,7 @@ void Collider_2d_tree::resolve(const std::vector<Entity*>& entities, Delta_time)
   _bounds = bounds_of(_candidates, _root->entities);
   _root->rect = _bounds;
   split(*_root, std::min(_max_depth, static_cast<int>(std::floor(std::sqrt(n)))));
-#pragma omp parallel
+#pragma omp parallel num_threads(graphic::pass_threads())
 #pragma omp single
   spawn_tasks(_root.get(), _candidates);
 }

@@ -5,6 +5,7 @@
 #include "engine/graphic/font/font-list.hpp"
 #include "engine/graphic/util/draw.hpp"
 #include "engine/graphic/util/far-points.hpp"
+#include "engine/graphic/util/threads.hpp"
 #include "util/number-text.hpp"
 
 namespace {
@@ -66,7 +67,7 @@ void Collider_grid::resolve(const std::vector<Entity*>& entities, Delta_time) {
   }
 
   const auto count = static_cast<std::int64_t>(_cells.size());
-#pragma omp parallel for schedule(dynamic, 1)
+#pragma omp parallel for schedule(dynamic, 1) num_threads(graphic::pass_threads())
   for (std::int64_t c = 0; c < count; ++c) {
     const auto here = std::pair(static_cast<int>(c % _cols), static_cast<int>(c / _cols));
     cr<std::vector<std::size_t>> list = _cells[c];

@@ -8,6 +8,7 @@
 
 #include "engine/graphic/animation/hitbox.hpp"
 #include "engine/graphic/util/draw.hpp"
+#include "engine/graphic/util/threads.hpp"
 
 namespace {
 
@@ -166,7 +167,7 @@ void Collider_qtree::resolve(const std::vector<Entity*>& entities, Delta_time) {
     for (Pair_set& set : _thread_pairs)
       set.clear();
     const auto count = static_cast<std::int64_t>(n);
-#pragma omp parallel for schedule(dynamic, 1)
+#pragma omp parallel for schedule(dynamic, 1) num_threads(graphic::pass_threads())
     for (std::int64_t i = 0; i < count; ++i) {
       const auto thread = static_cast<std::size_t>(omp_get_thread_num());
       gather_near(static_cast<std::size_t>(i), _thread_found[thread], _thread_pairs[thread]);
@@ -184,7 +185,7 @@ void Collider_qtree::resolve(const std::vector<Entity*>& entities, Delta_time) {
   }
   _pair_list.assign(_pairs.begin(), _pairs.end());
   const auto count = static_cast<std::int64_t>(_pair_list.size());
-#pragma omp parallel for schedule(dynamic, 4)
+#pragma omp parallel for schedule(dynamic, 4) num_threads(graphic::pass_threads())
   for (std::int64_t i = 0; i < count; ++i)
     test_pair(_pair_list[static_cast<std::size_t>(i)]);
 }
