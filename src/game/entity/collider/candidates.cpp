@@ -1,12 +1,20 @@
 #include "game/entity/collider/candidates.hpp"
 
+#include <omp.h>
+
+#include <algorithm>
+#include <span>
+
 #include "engine/graphic/util/threads.hpp"
 
 using enum Entity_flag;
 
 namespace {
 
-void gather(Candidates& out, const std::vector<Entity*>& entities, bool band_only) {
+// Longer lists are gathered by the team, each thread a block.
+constexpr std::size_t serial_gather_limit = 1000;
+
+void gather_block(Candidates& out, std::span<Entity* const> entities, bool band_only) {
   out.clear();
   for (Entity* entity : entities) {
     if (!entity->status.get(live) || !entity->status.get(collidable))
@@ -15,6 +23,38 @@ void gather(Candidates& out, const std::vector<Entity*>& entities, bool band_onl
       continue;
     if (const auto candidate = Collision_candidate::of(static_cast<Collidable&>(*entity)))
       out.push_back(*candidate);
+  }
+}
+
+// Each thread gathers its block into its own part; the parts are then copied out in thread
+// order, which is list order. Every entity is fetched by one thread only.
+void gather(Candidates& out, const std::vector<Entity*>& entities, bool band_only) {
+  if (entities.size() <= serial_gather_limit) {
+    gather_block(out, entities, band_only);
+    return;
+  }
+  thread_local Candidates part;
+  thread_local std::vector<std::size_t> part_starts;
+  std::vector<std::size_t>& starts = part_starts;
+  const int team = graphic::pass_threads();
+  starts.assign(static_cast<std::size_t>(team) + 1, 0);
+  const auto count = static_cast<int>(entities.size());
+#pragma omp parallel num_threads(team) shared(starts)
+  {
+    const int thread = omp_get_thread_num(), threads = omp_get_num_threads();
+    const graphic::Static_block block = graphic::static_block(count, thread, threads);
+    gather_block(part, std::span(entities).subspan(static_cast<std::size_t>(block.first),
+                                                   static_cast<std::size_t>(block.count)),
+                 band_only);
+    starts[static_cast<std::size_t>(thread) + 1] = part.size();
+#pragma omp barrier
+#pragma omp single
+    {
+      for (int t = 0; t < threads; ++t)
+        starts[static_cast<std::size_t>(t) + 1] += starts[static_cast<std::size_t>(t)];
+      out.resize(starts[static_cast<std::size_t>(threads)]);
+    }
+    std::ranges::copy(part, out.begin() + static_cast<std::ptrdiff_t>(starts[static_cast<std::size_t>(thread)]));
   }
 }
 

@@ -22,14 +22,6 @@ void clear_lists(Collider_qtree::Node* node) {
       clear_lists(node->children[i]);
 }
 
-std::size_t count_stored(Collider_qtree::Node* node) {
-  std::size_t stored = node->entities.size();
-  if (node->split)
-    for (int i = 0; i < 4; ++i)
-      stored += node->stored_in_child[i] = count_stored(node->children[i]);
-  return stored;
-}
-
 // The quarters of a node's square, in the children's order.
 std::array<Rect, 4> quarters_of(cr<Rect> r) {
   const real w = r.w / 2, h = r.h / 2;
@@ -81,8 +73,11 @@ Vec Collider_qtree::stored_point(std::size_t candidate) const {
 void Collider_qtree::insert(Node* node, std::size_t candidate) {
   const Vec point = stored_point(candidate);
   for (;;) {
-    while (node->split)
-      node = node->children[child_index(node->rect, point)];
+    while (node->split) {
+      const int child = child_index(node->rect, point);
+      ++node->stored_in_child[child];
+      node = node->children[child];
+    }
     if (node->entities.size() < _capacity) {
       node->entities.push_back(candidate);
       return;
@@ -120,6 +115,11 @@ void Collider_qtree::query(const Node* node, Vec centre, real radius,
       query(node->children[i], centre, radius, out);
 }
 
+bool Collider_qtree::may_pair(cr<Collision_candidate> a, cr<Collision_candidate> b) {
+  return a.in_band && a.entity != b.entity && traits_allow(a.traits, b.traits) &&
+         !a.entity->partners.contains(b.entity);
+}
+
 Collider_qtree::Pair Collider_qtree::ordered(std::size_t a, std::size_t b) const {
   return _candidates[a].entity > _candidates[b].entity ? Pair{a, b} : Pair{b, a};
 }
@@ -133,7 +133,7 @@ void Collider_qtree::gather_near(std::size_t candidate, std::vector<std::size_t>
     query(_root, centre, radius, found);
   cr<Collision_candidate> self = _candidates[candidate];
   for (std::size_t other : found)
-    if (can_collide(self, _candidates[other]))
+    if (may_pair(self, _candidates[other]))
       into.insert(ordered(candidate, other));
 }
 
@@ -151,7 +151,6 @@ void Collider_qtree::resolve(const std::vector<Entity*>& entities, Delta_time) {
   gather_candidates(_candidates, entities);
   for (std::size_t i = 0; i < _candidates.size(); ++i)
     insert(_root, i);
-  count_stored(_root);
   _pairs.clear();
 
   const std::size_t n = _candidates.size();
@@ -174,7 +173,7 @@ void Collider_qtree::resolve(const std::vector<Entity*>& entities, Delta_time) {
     }
     for (cr<Pair_set> set : _thread_pairs)
       for (cr<Pair> pair : set)
-        if (can_collide(_candidates[pair.first], _candidates[pair.second]))
+        if (may_pair(_candidates[pair.first], _candidates[pair.second]))
           _pairs.insert(pair);
   }
 

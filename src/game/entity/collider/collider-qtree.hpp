@@ -20,8 +20,8 @@ public:
   struct Node {
     std::vector<std::size_t> entities; // candidate indices stored here this tick
     Node* children[4]{};               // top-left, top-right, bottom-left, bottom-right
-    // How many each child and its descendants store this tick: queries skip the empty ones
-    // without reading them.
+    // How many each child and its descendants store this tick, counted while inserting: queries
+    // skip the empty ones without reading them.
     std::size_t stored_in_child[4]{};
     bool split = false;                // splits last for the collider's life
     Rect rect;
@@ -65,6 +65,8 @@ private:
   void insert(Node* node, std::size_t candidate);
   // Appends what the node and the children the circle meets store; the node itself is met.
   void query(const Node* node, Vec centre, real radius, std::vector<std::size_t>& out) const;
+  // can_collide without the partners' lock: only while gathering, when no thread records a hit.
+  static bool may_pair(cr<Collision_candidate> a, cr<Collision_candidate> b);
   Pair ordered(std::size_t a, std::size_t b) const;
   void gather_near(std::size_t candidate, std::vector<std::size_t>& found, Pair_set& into) const;
   void test_pair(cr<Pair> pair) const;
