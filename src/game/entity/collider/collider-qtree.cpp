@@ -70,6 +70,13 @@ Vec Collider_qtree::stored_point(std::size_t candidate) const {
   return {std::clamp(centre.x, root.x, root.x + root.w), std::clamp(centre.y, root.y, root.y + root.h)};
 }
 
+bool Collider_qtree::too_large(std::size_t candidate, cr<Rect> rect) const {
+  const Hitbox& hitbox = *_candidates[candidate].hitbox;
+  const double half_w = rect.w * 0.5, half_h = rect.h * 0.5;
+  return std::abs(double{hitbox.center.x}) + hitbox.radius > half_w ||
+         std::abs(double{hitbox.center.y}) + hitbox.radius > half_h;
+}
+
 void Collider_qtree::insert(Node* node, std::size_t candidate) {
   const Vec point = stored_point(candidate);
   for (;;) {
@@ -82,11 +89,7 @@ void Collider_qtree::insert(Node* node, std::size_t candidate) {
       node->entities.push_back(candidate);
       return;
     }
-    const Hitbox& hitbox = *_candidates[candidate].hitbox;
-    const double half_w = node->rect.w * 0.5, half_h = node->rect.h * 0.5;
-    const bool too_large = std::abs(double{hitbox.center.x}) + hitbox.radius > half_w ||
-                           std::abs(double{hitbox.center.y}) + hitbox.radius > half_h;
-    if (too_large || node->depth >= _max_depth) {
+    if (node->depth >= _max_depth || too_large(candidate, node->rect)) {
       node->entities.push_back(candidate);
       return;
     }
@@ -132,8 +135,9 @@ void Collider_qtree::gather_near(std::size_t candidate, std::vector<std::size_t>
   if (meets(_root->rect, centre, radius))
     query(_root, centre, radius, found);
   cr<Collision_candidate> self = _candidates[candidate];
+  // Pairs whose circles miss would fail the test anyway.
   for (std::size_t other : found)
-    if (may_pair(self, _candidates[other]))
+    if (circles_overlap(self, _candidates[other]) && may_pair(self, _candidates[other]))
       into.insert(ordered(candidate, other));
 }
 

@@ -1,6 +1,6 @@
 // The resolver that keeps a quadtree over a square covering the canvas: each tick it stores the
-// candidates by their hitbox centres, gathers the pairs near each one into a set (each pair
-// once) and tests them, in parallel when there are many.
+// candidates by their hitbox centres, gathers the pairs near each one whose hitbox circles
+// overlap into a set (each pair once) and tests them, in parallel when there are many.
 #pragma once
 
 #include <tsl/robin_set.h>
@@ -62,6 +62,8 @@ private:
   std::vector<Pair> _pair_list;
 
   Vec stored_point(std::size_t candidate) const;
+  // The hitbox reaches beyond a quarter of the rectangle.
+  bool too_large(std::size_t candidate, cr<Rect> rect) const;
   void insert(Node* node, std::size_t candidate);
   // Appends what the node and the children the circle meets store; the node itself is met.
   void query(const Node* node, Vec centre, real radius, std::vector<std::size_t>& out) const;
