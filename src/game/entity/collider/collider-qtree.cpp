@@ -107,15 +107,16 @@ void Collider_qtree::insert(Node* node, std::size_t candidate) {
   }
 }
 
-void Collider_qtree::query(const Node* node, Vec centre, real radius,
-                           std::vector<std::size_t>& out) const {
-  out.insert(out.end(), node->entities.begin(), node->entities.end());
+template <class Visit>
+void Collider_qtree::query(const Node* node, Vec centre, real radius, Visit& visit) const {
+  for (std::size_t stored : node->entities)
+    visit(stored);
   if (!node->split)
     return;
   const std::array<Rect, 4> quarters = quarters_of(node->rect);
   for (int i = 0; i < 4; ++i)
     if (node->stored_in_child[i] != 0 && meets(quarters[i], centre, radius))
-      query(node->children[i], centre, radius, out);
+      query(node->children[i], centre, radius, visit);
 }
 
 bool Collider_qtree::may_pair(cr<Collision_candidate> a, cr<Collision_candidate> b) {
@@ -127,18 +128,17 @@ Collider_qtree::Pair Collider_qtree::ordered(std::size_t a, std::size_t b) const
   return _candidates[a].entity > _candidates[b].entity ? Pair{a, b} : Pair{b, a};
 }
 
-void Collider_qtree::gather_near(std::size_t candidate, std::vector<std::size_t>& found,
-                                 Pair_set& into) const {
-  found.clear();
+void Collider_qtree::gather_near(std::size_t candidate, Pair_set& into) const {
   const Vec centre = stored_point(candidate);
   const real radius = 2 * _candidates[candidate].radius;
-  if (meets(_root->rect, centre, radius))
-    query(_root, centre, radius, found);
   cr<Collision_candidate> self = _candidates[candidate];
   // Pairs whose circles miss would fail the test anyway.
-  for (std::size_t other : found)
+  auto visit = [&](std::size_t other) {
     if (circles_overlap(self, _candidates[other]) && may_pair(self, _candidates[other]))
       into.insert(ordered(candidate, other));
+  };
+  if (meets(_root->rect, centre, radius))
+    query(_root, centre, radius, visit);
 }
 
 void Collider_qtree::test_pair(cr<Pair> pair) const {
@@ -159,21 +159,18 @@ void Collider_qtree::resolve(const std::vector<Entity*>& entities, Delta_time) {
 
   const std::size_t n = _candidates.size();
   if (n <= serial_gather_limit) {
-    if (_thread_found.empty())
-      _thread_found.resize(1);
     for (std::size_t i = 0; i < n; ++i)
-      gather_near(i, _thread_found[0], _pairs);
+      gather_near(i, _pairs);
   } else {
     const auto threads = static_cast<std::size_t>(omp_get_max_threads());
     _thread_pairs.resize(threads);
-    _thread_found.resize(threads);
     for (Pair_set& set : _thread_pairs)
       set.clear();
     const auto count = static_cast<std::int64_t>(n);
 #pragma omp parallel for schedule(dynamic, 1) num_threads(graphic::pass_threads())
     for (std::int64_t i = 0; i < count; ++i) {
       const auto thread = static_cast<std::size_t>(omp_get_thread_num());
-      gather_near(static_cast<std::size_t>(i), _thread_found[thread], _thread_pairs[thread]);
+      gather_near(static_cast<std::size_t>(i), _thread_pairs[thread]);
     }
     for (cr<Pair_set> set : _thread_pairs)
       for (cr<Pair> pair : set)

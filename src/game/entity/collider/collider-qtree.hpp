@@ -58,18 +58,19 @@ private:
   Candidates _candidates;
   Pair_set _pairs;
   std::vector<Pair_set> _thread_pairs;
-  std::vector<std::vector<std::size_t>> _thread_found;
   std::vector<Pair> _pair_list;
 
   Vec stored_point(std::size_t candidate) const;
   // The hitbox reaches beyond a quarter of the rectangle.
   bool too_large(std::size_t candidate, cr<Rect> rect) const;
   void insert(Node* node, std::size_t candidate);
-  // Appends what the node and the children the circle meets store; the node itself is met.
-  void query(const Node* node, Vec centre, real radius, std::vector<std::size_t>& out) const;
+  // visit(index) for what the node and the children the circle meets store, in that order; the
+  // node itself is met.
+  template <class Visit>
+  void query(const Node* node, Vec centre, real radius, Visit& visit) const;
   // can_collide without the partners' lock: only while gathering, when no thread records a hit.
   static bool may_pair(cr<Collision_candidate> a, cr<Collision_candidate> b);
   Pair ordered(std::size_t a, std::size_t b) const;
-  void gather_near(std::size_t candidate, std::vector<std::size_t>& found, Pair_set& into) const;
+  void gather_near(std::size_t candidate, Pair_set& into) const;
   void test_pair(cr<Pair> pair) const;
 };
