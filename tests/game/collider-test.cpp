@@ -377,28 +377,58 @@ TEST_F(Collider_test, a_lattice_on_the_cell_borders_is_found_alike_and_cells_kee
   }
 }
 
+// The gathered entities; the positions given for them must be theirs.
+using Gathered = std::vector<const Collidable*>;
+
+Gathered gathered(cr<Candidates> candidates, const std::vector<Vec>* positions) {
+  if (positions) {
+    EXPECT_EQ(positions->size(), candidates.size());
+  }
+  Gathered out;
+  for (std::size_t i = 0; i < candidates.size(); ++i) {
+    out.push_back(candidates[i].entity);
+    if (positions && i < positions->size()) {
+      EXPECT_EQ((*positions)[i], candidates[i].entity->phys.pos) << i;
+    }
+  }
+  return out;
+}
+
 TEST_F(Collider_test, long_lists_are_gathered_as_their_parts_would_be_in_list_order) {
   Collision_scene scene(21, 7000, 2000, Rect(-60, -60, 640, 520));
   for (std::size_t i = 0; i < scene.size(); i += 7)
     scene.at(i).status.clear(i % 2 ? live : collidable);
+  const std::function<Gathered(const std::vector<Entity*>&)> gatherings[]{
+      [](const std::vector<Entity*>& list) {
+        Candidates out;
+        gather_candidates(out, list);
+        return gathered(out, nullptr);
+      },
+      [](const std::vector<Entity*>& list) {
+        Candidates out;
+        gather_candidates_in_band(out, list);
+        return gathered(out, nullptr);
+      },
+      [](const std::vector<Entity*>& list) {
+        Candidates out;
+        std::vector<Vec> positions{{1, 2}};
+        gather_candidates_in_band(out, positions, list);
+        return gathered(out, &positions);
+      }};
   const std::vector<Entity*>& list = scene.entities();
   for (int threads : {1, 8}) {
     omp_set_num_threads(threads);
-    for (auto gather : {gather_candidates, gather_candidates_in_band}) {
-      std::vector<Collidable*> expected, found;
-      Candidates part;
+    for (std::size_t g = 0; g < std::size(gatherings); ++g) {
+      Gathered expected;
       for (std::size_t first = 0; first < list.size(); first += 800) {
         const std::size_t last = std::min(list.size(), first + 800);
-        gather(part, std::vector<Entity*>(list.begin() + static_cast<std::ptrdiff_t>(first),
-                                          list.begin() + static_cast<std::ptrdiff_t>(last)));
-        for (cr<Collision_candidate> candidate : part)
-          expected.push_back(candidate.entity);
+        const Gathered part = gatherings[g](std::vector<Entity*>(
+            list.begin() + static_cast<std::ptrdiff_t>(first),
+            list.begin() + static_cast<std::ptrdiff_t>(last)));
+        expected.insert(expected.end(), part.begin(), part.end());
       }
-      Candidates whole;
-      gather(whole, list);
-      for (cr<Collision_candidate> candidate : whole)
-        found.push_back(candidate.entity);
-      EXPECT_EQ(found, expected) << threads << " threads";
+      const Gathered found = gatherings[g](list);
+      EXPECT_EQ(found, expected) << g << ", " << threads << " threads";
       EXPECT_GT(found.size(), 5000u);
     }
   }

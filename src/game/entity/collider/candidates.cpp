@@ -14,26 +14,36 @@ namespace {
 // Longer lists are gathered by the team, each thread a block.
 constexpr std::size_t serial_gather_limit = 1000;
 
-void gather_block(Candidates& out, std::span<Entity* const> entities, bool band_only) {
+// With `positions`, each candidate's position goes there too, read while its entity is at hand.
+void gather_block(Candidates& out, std::vector<Vec>* positions, std::span<Entity* const> entities,
+                  bool band_only) {
   out.clear();
+  if (positions)
+    positions->clear();
   for (Entity* entity : entities) {
     if (!entity->status.get(live) || !entity->status.get(collidable))
       continue;
-    if (band_only && !inside_collision_band(entity->phys.pos))
+    const Vec pos = entity->phys.pos;
+    if (band_only && !inside_collision_band(pos))
       continue;
-    if (const auto candidate = Collision_candidate::of(static_cast<Collidable&>(*entity)))
+    if (const auto candidate = Collision_candidate::of(static_cast<Collidable&>(*entity))) {
       out.push_back(*candidate);
+      if (positions)
+        positions->push_back(pos);
+    }
   }
 }
 
 // Each thread gathers its block into its own part; the parts are then copied out in thread
 // order, which is list order. Every entity is fetched by one thread only.
-void gather(Candidates& out, const std::vector<Entity*>& entities, bool band_only) {
+void gather(Candidates& out, std::vector<Vec>* positions, const std::vector<Entity*>& entities,
+            bool band_only) {
   if (entities.size() <= serial_gather_limit) {
-    gather_block(out, entities, band_only);
+    gather_block(out, positions, entities, band_only);
     return;
   }
   thread_local Candidates part;
+  thread_local std::vector<Vec> part_positions;
   thread_local std::vector<std::size_t> part_starts;
   std::vector<std::size_t>& starts = part_starts;
   const int team = graphic::pass_threads();
@@ -43,8 +53,9 @@ void gather(Candidates& out, const std::vector<Entity*>& entities, bool band_onl
   {
     const int thread = omp_get_thread_num(), threads = omp_get_num_threads();
     const graphic::Static_block block = graphic::static_block(count, thread, threads);
-    gather_block(part, std::span(entities).subspan(static_cast<std::size_t>(block.first),
-                                                   static_cast<std::size_t>(block.count)),
+    gather_block(part, positions ? &part_positions : nullptr,
+                 std::span(entities).subspan(static_cast<std::size_t>(block.first),
+                                             static_cast<std::size_t>(block.count)),
                  band_only);
     starts[static_cast<std::size_t>(thread) + 1] = part.size();
 #pragma omp barrier
@@ -53,19 +64,29 @@ void gather(Candidates& out, const std::vector<Entity*>& entities, bool band_onl
       for (int t = 0; t < threads; ++t)
         starts[static_cast<std::size_t>(t) + 1] += starts[static_cast<std::size_t>(t)];
       out.resize(starts[static_cast<std::size_t>(threads)]);
+      if (positions)
+        positions->resize(out.size());
     }
-    std::ranges::copy(part, out.begin() + static_cast<std::ptrdiff_t>(starts[static_cast<std::size_t>(thread)]));
+    const auto first = static_cast<std::ptrdiff_t>(starts[static_cast<std::size_t>(thread)]);
+    std::ranges::copy(part, out.begin() + first);
+    if (positions)
+      std::ranges::copy(part_positions, positions->begin() + first);
   }
 }
 
 } // namespace
 
 void gather_candidates(Candidates& out, const std::vector<Entity*>& entities) {
-  gather(out, entities, false);
+  gather(out, nullptr, entities, false);
 }
 
 void gather_candidates_in_band(Candidates& out, const std::vector<Entity*>& entities) {
-  gather(out, entities, true);
+  gather(out, nullptr, entities, true);
+}
+
+void gather_candidates_in_band(Candidates& out, std::vector<Vec>& positions,
+                               const std::vector<Entity*>& entities) {
+  gather(out, &positions, entities, true);
 }
 
 void test_all_pairs(cr<Candidates> list) {

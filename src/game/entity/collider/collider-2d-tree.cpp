@@ -10,6 +10,9 @@ namespace {
 
 constexpr real smallest_side = 10;
 
+// Parts holding fewer entities (both children together) are divided by the task that made them.
+constexpr std::size_t divided_in_tasks_from = 2048;
+
 Rect bounds_of(cr<std::vector<Vec>> positions, cr<std::vector<std::size_t>> indices) {
   Vec low(1'000'000, 1'000'000), high(-1'000'000, -1'000'000);
   for (std::size_t i : indices) {
@@ -57,7 +60,7 @@ void outline(const Collider_2d_tree::Node* node, Image& dst, Vec offset) {
 Collider_2d_tree::Collider_2d_tree(int max_depth) : _max_depth(max_depth) {}
 
 void Collider_2d_tree::resolve(const std::vector<Entity*>& entities, Delta_time) {
-  gather_candidates_in_band(_candidates, entities);
+  gather_candidates_in_band(_candidates, _positions, entities);
   const std::size_t n = _candidates.size();
   if (n < 2)
     return;
@@ -65,11 +68,9 @@ void Collider_2d_tree::resolve(const std::vector<Entity*>& entities, Delta_time)
     _root = std::make_unique<Node>();
   deactivate(_root.get());
   _root->active = true;
-  _positions.resize(n);
   _circles.resize(n);
   for (std::size_t i = 0; i < n; ++i) {
     _root->entities.push_back(i);
-    _positions[i] = _candidates[i].entity->phys.pos;
     _circles.set(i, _candidates[i]);
   }
   _bounds = bounds_of(_positions, _root->entities);
@@ -89,6 +90,11 @@ void Collider_2d_tree::split(Node* node, int budget) {
     return;
   }
   Node *const left = node->left.get(), *const right = node->right.get();
+  if (left->entities.size() + right->entities.size() < divided_in_tasks_from) {
+    split(left, budget - 1);
+    split(right, budget - 1);
+    return;
+  }
 #pragma omp task firstprivate(left, budget)
   split(left, budget - 1);
 #pragma omp task firstprivate(right, budget)

@@ -39,15 +39,14 @@ std::vector<Collidable*> Collider_grid::cell(int col, int row) const {
 }
 
 void Collider_grid::resolve(const std::vector<Entity*>& entities, Delta_time) {
-  gather_candidates_in_band(_candidates, entities);
+  gather_candidates_in_band(_candidates, _positions, entities);
   _starts.clear();
   _cols = _rows = 0;
   _origin = {};
   if (_candidates.size() < 2)
     return;
   Vec low(1'000'000, 1'000'000), high(-1'000'000, -1'000'000);
-  for (cr<Collision_candidate> candidate : _candidates) {
-    const Vec pos = candidate.entity->phys.pos;
+  for (const Vec pos : _positions) {
     low = {std::min(low.x, pos.x), std::min(low.y, pos.y)};
     high = {std::max(high.x, pos.x), std::max(high.y, pos.y)};
   }

@@ -32,6 +32,7 @@ private:
   int _cols = 0, _rows = 0;
   Vec _origin;
   Candidates _candidates;
+  std::vector<Vec> _positions; // the candidates', in the same order
   std::vector<Span> _spans;
   // Every cell's entries side by side, row-major, each cell's in list order: cell c holds the
   // entries from _starts[c] to _starts[c + 1].
