@@ -291,7 +291,7 @@ TEST_F(Collider_test, the_experimental_clusters_join_at_touching_edges) {
   EXPECT_EQ(experimental.clusters()[0].members.size(), 2u);
 }
 
-TEST_F(Collider_test, the_circle_pass_finds_what_circles_overlap_finds_also_at_touching_distances) {
+TEST_F(Collider_test, the_circle_tests_find_what_circles_overlap_finds_also_at_touching_distances) {
   // Centres on a lattice of 3 by 4 pixels with radii of half pixels: many pairs lie exactly at
   // the sum of their radii (3, 4 or 5 apart). Then pairs 1 ulp either side of touching.
   Candidates list;
@@ -324,6 +324,7 @@ TEST_F(Collider_test, the_circle_pass_finds_what_circles_overlap_finds_also_at_t
       for (std::size_t j = i + 1; j < last; ++j) {
         if (circles_overlap(list[i], list[j]))
           expected.push_back(j);
+        EXPECT_EQ(circles.overlap(i, j), circles_overlap(list[i], list[j])) << i << ", " << j;
         const Vec between = list[j].centre - list[i].centre;
         const real reach = list[i].radius + list[j].radius;
         touching += reach * reach == dot(between, between);

@@ -20,6 +20,11 @@ struct Circles {
     y[i] = candidate.centre.y;
     r[i] = candidate.radius;
   }
+  // Circles i and j overlap, as circles_overlap(i, j) decides.
+  bool overlap(std::size_t i, std::size_t j) const {
+    const real dx = x[j] - x[i], dy = y[j] - y[i], reach = r[i] + r[j];
+    return reach * reach > dx * dx + dy * dy;
+  }
 };
 
 // hit(j) for every j in (i, last), in increasing order, whose circle overlaps circle i as

@@ -134,7 +134,7 @@ void Collider_qtree::gather_near(std::size_t candidate, Pair_set& into) const {
   cr<Collision_candidate> self = _candidates[candidate];
   // Pairs whose circles miss would fail the test anyway.
   auto visit = [&](std::size_t other) {
-    if (circles_overlap(self, _candidates[other]) && may_pair(self, _candidates[other]))
+    if (_circles.overlap(candidate, other) && may_pair(self, _candidates[other]))
       into.insert(ordered(candidate, other));
   };
   if (meets(_root->rect, centre, radius))
@@ -153,8 +153,11 @@ void Collider_qtree::test_pair(cr<Pair> pair) const {
 void Collider_qtree::resolve(const std::vector<Entity*>& entities, Delta_time) {
   clear_lists(_root);
   gather_candidates(_candidates, entities);
-  for (std::size_t i = 0; i < _candidates.size(); ++i)
+  _circles.resize(_candidates.size());
+  for (std::size_t i = 0; i < _candidates.size(); ++i) {
+    _circles.set(i, _candidates[i]);
     insert(_root, i);
+  }
   _pairs.clear();
 
   const std::size_t n = _candidates.size();

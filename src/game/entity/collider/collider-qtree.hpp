@@ -6,6 +6,7 @@
 #include <tsl/robin_set.h>
 
 #include "game/entity/collider/candidates.hpp"
+#include "game/entity/collider/circles.hpp"
 #include "game/entity/collider/collider.hpp"
 #include "util/mem-pool.hpp"
 #include "util/math/rect.hpp"
@@ -56,6 +57,7 @@ private:
   Mem_pool _pool;
   Node* _root;
   Candidates _candidates;
+  Circles _circles; // the candidates' hitbox circles, in the same order
   Pair_set _pairs;
   std::vector<Pair_set> _thread_pairs;
   std::vector<Pair> _pair_list;
