@@ -35,8 +35,8 @@ private:
   std::vector<Vec> _positions; // the candidates', in the same order
   Circles _circles;            // the candidates' hitbox circles, in the same order
 
-  // Divides the node and its parts in tasks of their own, then tests each undivided part with
-  // a pair in a task of its own; runs inside the parallel region.
+  // Divides the node and its parts (the larger ones in tasks of their own), and tests each
+  // undivided part that holds a pair in a task of its own; runs inside the parallel region.
   void split(Node* node, int budget);
   // Gives the node's entities to its two children; false when the node stays undivided.
   bool divide(Node& node, int budget);
