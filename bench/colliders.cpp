@@ -1,8 +1,9 @@
 // The collision resolvers on seeded scenes of small bullets (which ignore each other) and larger
 // enemies inside the canvas. "x_simple": time over the simple resolver's on the same scene in this
-// run; "x_tick": time over one tick (1/240 s).
+// run; "x_tick": time over one tick (1/240 s). Only the resolve is timed.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <map>
 
 #include "game-devkit/collision-scene.hpp"
@@ -22,11 +23,24 @@ Collision_scene& scene(int bullets, int enemies) {
   return *made;
 }
 
+// One resolve after forgetting the last tick's hits, which the game does outside the resolver:
+// the seconds of the resolve alone.
+double resolve_once(Collider& collider, Collision_scene& crowd) {
+  crowd.clear_hits();
+  const auto start = std::chrono::steady_clock::now();
+  collider.resolve(crowd.entities(), tick);
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
 double resolve_seconds(benchmark::State& state, Collider& collider, Collision_scene& crowd) {
-  return bench::time_of(state, [&] {
-    crowd.clear_hits();
-    collider.resolve(crowd.entities(), tick);
-  });
+  double seconds = 0;
+  for (auto _ : state) {
+    const double once = resolve_once(collider, crowd);
+    benchmark::ClobberMemory();
+    state.SetIterationTime(once);
+    seconds += once;
+  }
+  return seconds / static_cast<double>(state.iterations());
 }
 
 // The simple resolver's time on the small scene: from its benchmark when that ran first.
@@ -44,26 +58,21 @@ void resolve_scene(benchmark::State& state, Cstr name, int bullets, int enemies)
     simple_seconds = seconds;
   if (simple_seconds == 0) {
     const Shared<Collider> simple = make_collider("simple");
-    const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < 5; ++i) {
-      crowd.clear_hits();
-      simple->resolve(crowd.entities(), tick);
-    }
-    simple_seconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / 5;
+    for (int i = 0; i < 5; ++i)
+      simple_seconds += resolve_once(*simple, crowd) / 5;
   }
   state.counters["x_simple"] = seconds / simple_seconds;
 }
 
-BENCHMARK_CAPTURE(resolve_scene, simple_2100, "simple", 2000, 100)->UseRealTime();
-BENCHMARK_CAPTURE(resolve_scene, experimental_2100, "experimental", 2000, 100)->UseRealTime();
-BENCHMARK_CAPTURE(resolve_scene, experimental_2_2100, "experimental-2", 2000, 100)->UseRealTime();
-BENCHMARK_CAPTURE(resolve_scene, qtree_2100, "qtree", 2000, 100)->UseRealTime();
-BENCHMARK_CAPTURE(resolve_scene, grid_2100, "grid", 2000, 100)->UseRealTime();
-BENCHMARK_CAPTURE(resolve_scene, tree_2100, "2d-tree", 2000, 100)->UseRealTime();
-BENCHMARK_CAPTURE(resolve_scene, experimental_10500, "experimental", 10000, 500)->UseRealTime();
-BENCHMARK_CAPTURE(resolve_scene, qtree_10500, "qtree", 10000, 500)->UseRealTime();
-BENCHMARK_CAPTURE(resolve_scene, grid_10500, "grid", 10000, 500)->UseRealTime();
-BENCHMARK_CAPTURE(resolve_scene, tree_10500, "2d-tree", 10000, 500)->UseRealTime();
+BENCHMARK_CAPTURE(resolve_scene, simple_2100, "simple", 2000, 100)->UseManualTime();
+BENCHMARK_CAPTURE(resolve_scene, experimental_2100, "experimental", 2000, 100)->UseManualTime();
+BENCHMARK_CAPTURE(resolve_scene, experimental_2_2100, "experimental-2", 2000, 100)->UseManualTime();
+BENCHMARK_CAPTURE(resolve_scene, qtree_2100, "qtree", 2000, 100)->UseManualTime();
+BENCHMARK_CAPTURE(resolve_scene, grid_2100, "grid", 2000, 100)->UseManualTime();
+BENCHMARK_CAPTURE(resolve_scene, tree_2100, "2d-tree", 2000, 100)->UseManualTime();
+BENCHMARK_CAPTURE(resolve_scene, experimental_10500, "experimental", 10000, 500)->UseManualTime();
+BENCHMARK_CAPTURE(resolve_scene, qtree_10500, "qtree", 10000, 500)->UseManualTime();
+BENCHMARK_CAPTURE(resolve_scene, grid_10500, "grid", 10000, 500)->UseManualTime();
+BENCHMARK_CAPTURE(resolve_scene, tree_10500, "2d-tree", 10000, 500)->UseManualTime();
 
 } // namespace

@@ -4,12 +4,15 @@
 
 #include "entity-support.hpp"
 #include "game-devkit/collision-scene.hpp"
+#include "game/entity/collider/circles.hpp"
 #include "game/entity/collider/collider-2d-tree.hpp"
 #include "game/entity/collider/collider-experimental.hpp"
 #include "game/entity/collider/collider-grid.hpp"
 #include "game/entity/collider/collider-qtree.hpp"
 #include "game/entity/collider/collider-simple.hpp"
 #include "support/checks.hpp"
+
+#include <cmath>
 
 namespace {
 
@@ -286,6 +289,175 @@ TEST_F(Collider_test, the_experimental_clusters_join_at_touching_edges) {
   experimental.resolve(crowd.list, 0);
   ASSERT_EQ(experimental.clusters().size(), 2u);
   EXPECT_EQ(experimental.clusters()[0].members.size(), 2u);
+}
+
+TEST_F(Collider_test, the_circle_tests_find_what_circles_overlap_finds_also_at_touching_distances) {
+  // Centres on a lattice of 3 by 4 pixels with radii of half pixels: many pairs lie exactly at
+  // the sum of their radii (3, 4 or 5 apart). Then pairs 1 ulp either side of touching.
+  Candidates list;
+  const real radii[]{1.5f, 2, 2.5f, 3.5f, 0.5f};
+  for (int i = 0; i < 150; ++i) {
+    Collision_candidate candidate;
+    candidate.centre = {static_cast<real>(3 * (i % 7)), static_cast<real>(4 * (i / 7 % 5))};
+    candidate.radius = radii[i % 5];
+    list.push_back(candidate);
+  }
+  for (int i = 0; i < 40; ++i) {
+    Collision_candidate a, b;
+    a.centre = {100.f + 0.37f * static_cast<real>(i), 50.f - 0.11f * static_cast<real>(i)};
+    b.centre = a.centre + Vec(1.3f + 0.07f * static_cast<real>(i), 0.9f);
+    a.radius = 0.75f;
+    const Vec between = b.centre - a.centre;
+    const real touching = std::sqrt(dot(between, between)) - a.radius;
+    b.radius = std::nextafter(touching, i % 2 ? 0.f : 10.f);
+    list.push_back(a);
+    list.push_back(b);
+  }
+  Circles circles;
+  circles.resize(list.size());
+  for (std::size_t i = 0; i < list.size(); ++i)
+    circles.set(i, list[i]);
+  std::size_t touching = 0;
+  for (std::size_t last : {list.size(), std::size_t{100}, std::size_t{65}})
+    for (std::size_t i = 0; i + 1 < last; ++i) {
+      std::vector<std::size_t> expected, found;
+      for (std::size_t j = i + 1; j < last; ++j) {
+        if (circles_overlap(list[i], list[j]))
+          expected.push_back(j);
+        EXPECT_EQ(circles.overlap(i, j), circles_overlap(list[i], list[j])) << i << ", " << j;
+        const Vec between = list[j].centre - list[i].centre;
+        const real reach = list[i].radius + list[j].radius;
+        touching += reach * reach == dot(between, between);
+      }
+      for_each_overlap(circles, i, last, [&](std::size_t j) { found.push_back(j); });
+      EXPECT_EQ(found, expected) << i << " to " << last;
+    }
+  EXPECT_GT(touching, 300u);
+}
+
+TEST_F(Collider_test, a_lattice_on_the_cell_borders_is_found_alike_and_cells_keep_list_order) {
+  // Squares on every half cell, so that every other column and row of centres lies exactly on
+  // the cell borders and many circles cross them.
+  Crowd crowd;
+  for (int i = 0; i < 24 * 18; ++i) {
+    const Vec at(static_cast<real>(13 * (i % 24)), static_cast<real>(13 * (i / 24)));
+    crowd.add(at, i % 3 == 0 ? 8.f : 5.5f, Vec(i % 2 ? 0.f : 6.5f, 0));
+  }
+  std::map<const Entity*, std::size_t> index;
+  for (std::size_t i = 0; i < crowd.list.size(); ++i)
+    index[crowd.list[i]] = i;
+  const auto partners = [&] {
+    std::set<std::pair<std::size_t, std::size_t>> found;
+    for (std::size_t i = 0; i < crowd.owned.size(); ++i) {
+      for (const Collidable* partner : crowd.owned[i]->partners)
+        found.emplace(i, index.at(partner));
+      crowd.owned[i]->partners.clear();
+    }
+    return found;
+  };
+  for (int threads : {1, 8}) {
+    omp_set_num_threads(threads);
+    make_collider("simple")->resolve(crowd.list, 0);
+    const auto expected = partners();
+    EXPECT_GT(expected.size(), 1000u);
+    for (Cstr name : {"2d-tree", "qtree"}) {
+      make_collider(name)->resolve(crowd.list, 0);
+      EXPECT_EQ(partners(), expected) << name << ", " << threads << " threads";
+    }
+    Collider_grid grid(26);
+    grid.resolve(crowd.list, 0);
+    EXPECT_EQ(partners(), expected) << threads << " threads";
+    for (int row = 0; row < grid.rows(); ++row)
+      for (int col = 0; col < grid.cols(); ++col) {
+        std::vector<std::size_t> held;
+        for (const Collidable* entity : grid.cell(col, row))
+          held.push_back(index.at(entity));
+        EXPECT_TRUE(std::ranges::is_sorted(held)) << col << ", " << row;
+        EXPECT_FALSE(held.empty()) << col << ", " << row;
+      }
+  }
+}
+
+// The gathered entities; the positions given for them must be theirs.
+using Gathered = std::vector<const Collidable*>;
+
+Gathered gathered(cr<Candidates> candidates, const std::vector<Vec>* positions) {
+  if (positions) {
+    EXPECT_EQ(positions->size(), candidates.size());
+  }
+  Gathered out;
+  for (std::size_t i = 0; i < candidates.size(); ++i) {
+    out.push_back(candidates[i].entity);
+    if (positions && i < positions->size()) {
+      EXPECT_EQ((*positions)[i], candidates[i].entity->phys.pos) << i;
+    }
+  }
+  return out;
+}
+
+TEST_F(Collider_test, long_lists_are_gathered_as_their_parts_would_be_in_list_order) {
+  Collision_scene scene(21, 7000, 2000, Rect(-60, -60, 640, 520));
+  for (std::size_t i = 0; i < scene.size(); i += 7)
+    scene.at(i).status.clear(i % 2 ? live : collidable);
+  const std::function<Gathered(const std::vector<Entity*>&)> gatherings[]{
+      [](const std::vector<Entity*>& list) {
+        Candidates out;
+        gather_candidates(out, list);
+        return gathered(out, nullptr);
+      },
+      [](const std::vector<Entity*>& list) {
+        Candidates out;
+        gather_candidates_in_band(out, list);
+        return gathered(out, nullptr);
+      },
+      [](const std::vector<Entity*>& list) {
+        Candidates out;
+        std::vector<Vec> positions{{1, 2}};
+        gather_candidates_in_band(out, positions, list);
+        return gathered(out, &positions);
+      }};
+  const std::vector<Entity*>& list = scene.entities();
+  for (int threads : {1, 8}) {
+    omp_set_num_threads(threads);
+    for (std::size_t g = 0; g < std::size(gatherings); ++g) {
+      Gathered expected;
+      for (std::size_t first = 0; first < list.size(); first += 800) {
+        const std::size_t last = std::min(list.size(), first + 800);
+        const Gathered part = gatherings[g](std::vector<Entity*>(
+            list.begin() + static_cast<std::ptrdiff_t>(first),
+            list.begin() + static_cast<std::ptrdiff_t>(last)));
+        expected.insert(expected.end(), part.begin(), part.end());
+      }
+      const Gathered found = gatherings[g](list);
+      EXPECT_EQ(found, expected) << g << ", " << threads << " threads";
+      EXPECT_GT(found.size(), 5000u);
+    }
+  }
+}
+
+// How many the node and its descendants store; checks every stored count on the way.
+std::size_t checked_count(const Collider_qtree::Node& node) {
+  std::size_t stored = node.entities.size();
+  if (node.split)
+    for (int i = 0; i < 4; ++i) {
+      const std::size_t below = checked_count(*node.children[i]);
+      EXPECT_EQ(node.stored_in_child[i], below) << node.rect.x << ", " << node.rect.y << ": " << i;
+      stored += below;
+    }
+  return stored;
+}
+
+TEST_F(Collider_test, the_quadtrees_stored_counts_follow_every_tick) {
+  Collider_qtree tree(7, 1, 512, 384);
+  const std::pair<int, Rect> ticks[]{{900, Rect(0, 0, 512, 384)},
+                                     {300, Rect(-40, -40, 120, 90)},
+                                     {900, Rect(200, 100, 400, 400)},
+                                     {0, Rect(0, 0, 1, 1)}};
+  for (const auto& [count, area] : ticks) {
+    Collision_scene scene(static_cast<std::uint32_t>(count), count * 3 / 4, count / 4, area);
+    tree.resolve(scene.entities(), 0);
+    EXPECT_EQ(checked_count(tree.root()), static_cast<std::size_t>(count));
+  }
 }
 
 } // namespace

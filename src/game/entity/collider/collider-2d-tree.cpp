@@ -4,15 +4,19 @@
 #include <cmath>
 
 #include "engine/graphic/util/draw.hpp"
+#include "engine/graphic/util/threads.hpp"
 
 namespace {
 
 constexpr real smallest_side = 10;
 
-Rect bounds_of(cr<Candidates> candidates, cr<std::vector<std::size_t>> indices) {
+// Parts holding fewer entities (both children together) are divided by the task that made them.
+constexpr std::size_t divided_in_tasks_from = 2048;
+
+Rect bounds_of(cr<std::vector<Vec>> positions, cr<std::vector<std::size_t>> indices) {
   Vec low(1'000'000, 1'000'000), high(-1'000'000, -1'000'000);
   for (std::size_t i : indices) {
-    const Vec pos = candidates[i].entity->phys.pos;
+    const Vec pos = positions[i];
     low = {std::min(low.x, pos.x), std::min(low.y, pos.y)};
     high = {std::max(high.x, pos.x), std::max(high.y, pos.y)};
   }
@@ -27,22 +31,20 @@ void deactivate(Collider_2d_tree::Node* node) {
   }
 }
 
-void test_node(cr<Candidates> candidates, cr<std::vector<std::size_t>> list) {
-  for (std::size_t i = 0; i + 1 < list.size(); ++i)
-    for (std::size_t j = i + 1; j < list.size(); ++j)
-      pair_step(candidates[list[i]], candidates[list[j]]);
-}
-
-// One task per active node that holds a pair, made in pre-order by one thread.
-void spawn_tasks(const Collider_2d_tree::Node* node, cr<Candidates> candidates) {
-  if (!node || !node->active)
-    return;
-  if (node->entities.size() >= 2) {
-#pragma omp task firstprivate(node) shared(candidates)
-    test_node(candidates, node->entities);
+// Every pair of the node's list whose circles overlap gets the pair step, in list order.
+void test_node(cr<Candidates> candidates, cr<Circles> all, cr<std::vector<std::size_t>> list) {
+  thread_local Circles circles;
+  circles.resize(list.size());
+  for (std::size_t k = 0; k < list.size(); ++k) {
+    circles.x[k] = all.x[list[k]];
+    circles.y[k] = all.y[list[k]];
+    circles.r[k] = all.r[list[k]];
   }
-  spawn_tasks(node->left.get(), candidates);
-  spawn_tasks(node->right.get(), candidates);
+  for (std::size_t i = 0; i + 1 < list.size(); ++i) {
+    cr<Collision_candidate> a = candidates[list[i]];
+    for_each_overlap(circles, i, list.size(),
+                     [&](std::size_t j) { pair_step(a, candidates[list[j]]); });
+  }
 }
 
 void outline(const Collider_2d_tree::Node* node, Image& dst, Vec offset) {
@@ -58,7 +60,7 @@ void outline(const Collider_2d_tree::Node* node, Image& dst, Vec offset) {
 Collider_2d_tree::Collider_2d_tree(int max_depth) : _max_depth(max_depth) {}
 
 void Collider_2d_tree::resolve(const std::vector<Entity*>& entities, Delta_time) {
-  gather_candidates_in_band(_candidates, entities);
+  gather_candidates_in_band(_candidates, _positions, entities);
   const std::size_t n = _candidates.size();
   if (n < 2)
     return;
@@ -66,20 +68,43 @@ void Collider_2d_tree::resolve(const std::vector<Entity*>& entities, Delta_time)
     _root = std::make_unique<Node>();
   deactivate(_root.get());
   _root->active = true;
-  for (std::size_t i = 0; i < n; ++i)
+  _circles.resize(n);
+  for (std::size_t i = 0; i < n; ++i) {
     _root->entities.push_back(i);
-  _bounds = bounds_of(_candidates, _root->entities);
+    _circles.set(i, _candidates[i]);
+  }
+  _bounds = bounds_of(_positions, _root->entities);
   _root->rect = _bounds;
-  split(*_root, std::min(_max_depth, static_cast<int>(std::floor(std::sqrt(n)))));
-#pragma omp parallel
+  const int budget = std::min(_max_depth, static_cast<int>(std::floor(std::sqrt(n))));
+#pragma omp parallel num_threads(graphic::pass_threads())
 #pragma omp single
-  spawn_tasks(_root.get(), _candidates);
+  split(_root.get(), budget);
 }
 
-void Collider_2d_tree::split(Node& node, int budget) {
-  if (budget == 0 || node.entities.size() < 2)
+void Collider_2d_tree::split(Node* node, int budget) {
+  if (!divide(*node, budget)) {
+    if (node->entities.size() >= 2) {
+#pragma omp task firstprivate(node)
+      test_node(_candidates, _circles, node->entities);
+    }
     return;
-  const Rect spread = bounds_of(_candidates, node.entities);
+  }
+  Node *const left = node->left.get(), *const right = node->right.get();
+  if (left->entities.size() + right->entities.size() < divided_in_tasks_from) {
+    split(left, budget - 1);
+    split(right, budget - 1);
+    return;
+  }
+#pragma omp task firstprivate(left, budget)
+  split(left, budget - 1);
+#pragma omp task firstprivate(right, budget)
+  split(right, budget - 1);
+}
+
+bool Collider_2d_tree::divide(Node& node, int budget) {
+  if (budget == 0 || node.entities.size() < 2)
+    return false;
+  const Rect spread = bounds_of(_positions, node.entities);
   node.split_x = spread.w > spread.h;
   const Rect& r = node.rect;
   Rect left, right;
@@ -94,7 +119,7 @@ void Collider_2d_tree::split(Node& node, int budget) {
   }
   for (cr<Rect> child : {left, right})
     if (child.w <= smallest_side || child.h <= smallest_side)
-      return;
+      return false;
   if (!node.left) {
     node.left = std::make_unique<Node>();
     node.right = std::make_unique<Node>();
@@ -103,10 +128,9 @@ void Collider_2d_tree::split(Node& node, int budget) {
   node.left->rect = left;
   node.right->rect = right;
   const real edge = node.split_x ? left.x + left.w : left.y + left.h;
+  const std::vector<real>& along = node.split_x ? _circles.x : _circles.y;
   for (std::size_t i : node.entities) {
-    cr<Collision_candidate> candidate = _candidates[i];
-    const real c = node.split_x ? candidate.centre.x : candidate.centre.y;
-    const real reach = candidate.radius;
+    const real c = along[i], reach = _circles.r[i];
     if (c + reach < edge) {
       node.left->entities.push_back(i);
     } else {
@@ -116,8 +140,7 @@ void Collider_2d_tree::split(Node& node, int budget) {
     }
   }
   node.entities.clear();
-  split(*node.left, budget - 1);
-  split(*node.right, budget - 1);
+  return true;
 }
 
 void Collider_2d_tree::debug_draw(Image& dst, Vec offset) {

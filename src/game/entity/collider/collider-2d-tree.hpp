@@ -3,6 +3,7 @@
 #pragma once
 
 #include "game/entity/collider/candidates.hpp"
+#include "game/entity/collider/circles.hpp"
 #include "game/entity/collider/collider.hpp"
 #include "util/math/rect.hpp"
 
@@ -31,6 +32,12 @@ private:
   Rect _bounds;
   Unique<Node> _root;
   Candidates _candidates;
+  std::vector<Vec> _positions; // the candidates', in the same order
+  Circles _circles;            // the candidates' hitbox circles, in the same order
 
-  void split(Node& node, int budget);
+  // Divides the node and its parts (the larger ones in tasks of their own), and tests each
+  // undivided part that holds a pair in a task of its own; runs inside the parallel region.
+  void split(Node* node, int budget);
+  // Gives the node's entities to its two children; false when the node stays undivided.
+  bool divide(Node& node, int budget);
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/graphic/util/draw.hpp"
+#include "engine/graphic/util/threads.hpp"
 
 using enum Entity_flag;
 
@@ -48,7 +49,7 @@ void Collider_experimental::resolve(const std::vector<Entity*>& entities, Delta_
     const auto m = static_cast<std::int64_t>(cluster.members.size());
     if (m < 2)
       continue;
-#pragma omp parallel for schedule(dynamic, 4)
+#pragma omp parallel for schedule(dynamic, 4) num_threads(graphic::pass_threads())
     for (std::int64_t i = 0; i < m - 1; ++i)
       for (std::int64_t j = i + 1; j < m; ++j) {
         cr<Collision_candidate> a = _candidates[cluster.members[i]];

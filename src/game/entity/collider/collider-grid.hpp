@@ -3,6 +3,7 @@
 #pragma once
 
 #include "game/entity/collider/candidates.hpp"
+#include "game/entity/collider/circles.hpp"
 #include "game/entity/collider/collider.hpp"
 
 class Collider_grid final : public Collider {
@@ -22,10 +23,24 @@ public:
   std::vector<Collidable*> cell(int col, int row) const;
 
 private:
+  // The cells a candidate's circle covers, inclusive.
+  struct Span {
+    int first_col, last_col, first_row, last_row;
+  };
+
   int _cell;
   int _cols = 0, _rows = 0;
   Vec _origin;
   Candidates _candidates;
-  std::vector<std::vector<std::size_t>> _cells; // row-major candidate indices
-  std::vector<std::pair<int, int>> _first_cells; // each candidate's first column and row
+  std::vector<Vec> _positions; // the candidates', in the same order
+  std::vector<Span> _spans;
+  // Every cell's entries side by side, row-major, each cell's in list order: cell c holds the
+  // entries from _starts[c] to _starts[c + 1].
+  std::vector<std::uint32_t> _starts;
+  std::vector<std::uint32_t> _entry_candidates;
+  std::vector<std::pair<int, int>> _entry_first_cells; // the entry's candidate's first column, row
+  Circles _entry_circles;
+  std::vector<std::uint32_t> _thread_counts; // per thread and cell while binning
+
+  void test_cell(int cell);
 };

@@ -8,6 +8,7 @@
 
 #include "engine/graphic/animation/hitbox.hpp"
 #include "engine/graphic/util/draw.hpp"
+#include "engine/graphic/util/threads.hpp"
 
 namespace {
 
@@ -19,14 +20,6 @@ void clear_lists(Collider_qtree::Node* node) {
   for (int i = 0; i < 4; ++i)
     if (std::exchange(node->stored_in_child[i], 0) != 0)
       clear_lists(node->children[i]);
-}
-
-std::size_t count_stored(Collider_qtree::Node* node) {
-  std::size_t stored = node->entities.size();
-  if (node->split)
-    for (int i = 0; i < 4; ++i)
-      stored += node->stored_in_child[i] = count_stored(node->children[i]);
-  return stored;
 }
 
 // The quarters of a node's square, in the children's order.
@@ -77,20 +70,26 @@ Vec Collider_qtree::stored_point(std::size_t candidate) const {
   return {std::clamp(centre.x, root.x, root.x + root.w), std::clamp(centre.y, root.y, root.y + root.h)};
 }
 
+bool Collider_qtree::too_large(std::size_t candidate, cr<Rect> rect) const {
+  const Hitbox& hitbox = *_candidates[candidate].hitbox;
+  const double half_w = rect.w * 0.5, half_h = rect.h * 0.5;
+  return std::abs(double{hitbox.center.x}) + hitbox.radius > half_w ||
+         std::abs(double{hitbox.center.y}) + hitbox.radius > half_h;
+}
+
 void Collider_qtree::insert(Node* node, std::size_t candidate) {
   const Vec point = stored_point(candidate);
   for (;;) {
-    while (node->split)
-      node = node->children[child_index(node->rect, point)];
+    while (node->split) {
+      const int child = child_index(node->rect, point);
+      ++node->stored_in_child[child];
+      node = node->children[child];
+    }
     if (node->entities.size() < _capacity) {
       node->entities.push_back(candidate);
       return;
     }
-    const Hitbox& hitbox = *_candidates[candidate].hitbox;
-    const double half_w = node->rect.w * 0.5, half_h = node->rect.h * 0.5;
-    const bool too_large = std::abs(double{hitbox.center.x}) + hitbox.radius > half_w ||
-                           std::abs(double{hitbox.center.y}) + hitbox.radius > half_h;
-    if (too_large || node->depth >= _max_depth) {
+    if (node->depth >= _max_depth || too_large(candidate, node->rect)) {
       node->entities.push_back(candidate);
       return;
     }
@@ -108,32 +107,38 @@ void Collider_qtree::insert(Node* node, std::size_t candidate) {
   }
 }
 
-void Collider_qtree::query(const Node* node, Vec centre, real radius,
-                           std::vector<std::size_t>& out) const {
-  out.insert(out.end(), node->entities.begin(), node->entities.end());
+template <class Visit>
+void Collider_qtree::query(const Node* node, Vec centre, real radius, Visit& visit) const {
+  for (std::size_t stored : node->entities)
+    visit(stored);
   if (!node->split)
     return;
   const std::array<Rect, 4> quarters = quarters_of(node->rect);
   for (int i = 0; i < 4; ++i)
     if (node->stored_in_child[i] != 0 && meets(quarters[i], centre, radius))
-      query(node->children[i], centre, radius, out);
+      query(node->children[i], centre, radius, visit);
+}
+
+bool Collider_qtree::may_pair(cr<Collision_candidate> a, cr<Collision_candidate> b) {
+  return a.in_band && a.entity != b.entity && traits_allow(a.traits, b.traits) &&
+         !a.entity->partners.contains(b.entity);
 }
 
 Collider_qtree::Pair Collider_qtree::ordered(std::size_t a, std::size_t b) const {
   return _candidates[a].entity > _candidates[b].entity ? Pair{a, b} : Pair{b, a};
 }
 
-void Collider_qtree::gather_near(std::size_t candidate, std::vector<std::size_t>& found,
-                                 Pair_set& into) const {
-  found.clear();
+void Collider_qtree::gather_near(std::size_t candidate, Pair_set& into) const {
   const Vec centre = stored_point(candidate);
   const real radius = 2 * _candidates[candidate].radius;
-  if (meets(_root->rect, centre, radius))
-    query(_root, centre, radius, found);
   cr<Collision_candidate> self = _candidates[candidate];
-  for (std::size_t other : found)
-    if (can_collide(self, _candidates[other]))
+  // Pairs whose circles miss would fail the test anyway.
+  auto visit = [&](std::size_t other) {
+    if (_circles.overlap(candidate, other) && may_pair(self, _candidates[other]))
       into.insert(ordered(candidate, other));
+  };
+  if (meets(_root->rect, centre, radius))
+    query(_root, centre, radius, visit);
 }
 
 void Collider_qtree::test_pair(cr<Pair> pair) const {
@@ -148,32 +153,31 @@ void Collider_qtree::test_pair(cr<Pair> pair) const {
 void Collider_qtree::resolve(const std::vector<Entity*>& entities, Delta_time) {
   clear_lists(_root);
   gather_candidates(_candidates, entities);
-  for (std::size_t i = 0; i < _candidates.size(); ++i)
+  _circles.resize(_candidates.size());
+  for (std::size_t i = 0; i < _candidates.size(); ++i) {
+    _circles.set(i, _candidates[i]);
     insert(_root, i);
-  count_stored(_root);
+  }
   _pairs.clear();
 
   const std::size_t n = _candidates.size();
   if (n <= serial_gather_limit) {
-    if (_thread_found.empty())
-      _thread_found.resize(1);
     for (std::size_t i = 0; i < n; ++i)
-      gather_near(i, _thread_found[0], _pairs);
+      gather_near(i, _pairs);
   } else {
     const auto threads = static_cast<std::size_t>(omp_get_max_threads());
     _thread_pairs.resize(threads);
-    _thread_found.resize(threads);
     for (Pair_set& set : _thread_pairs)
       set.clear();
     const auto count = static_cast<std::int64_t>(n);
-#pragma omp parallel for schedule(dynamic, 1)
+#pragma omp parallel for schedule(dynamic, 1) num_threads(graphic::pass_threads())
     for (std::int64_t i = 0; i < count; ++i) {
       const auto thread = static_cast<std::size_t>(omp_get_thread_num());
-      gather_near(static_cast<std::size_t>(i), _thread_found[thread], _thread_pairs[thread]);
+      gather_near(static_cast<std::size_t>(i), _thread_pairs[thread]);
     }
     for (cr<Pair_set> set : _thread_pairs)
       for (cr<Pair> pair : set)
-        if (can_collide(_candidates[pair.first], _candidates[pair.second]))
+        if (may_pair(_candidates[pair.first], _candidates[pair.second]))
           _pairs.insert(pair);
   }
 
@@ -184,7 +188,7 @@ void Collider_qtree::resolve(const std::vector<Entity*>& entities, Delta_time) {
   }
   _pair_list.assign(_pairs.begin(), _pairs.end());
   const auto count = static_cast<std::int64_t>(_pair_list.size());
-#pragma omp parallel for schedule(dynamic, 4)
+#pragma omp parallel for schedule(dynamic, 4) num_threads(graphic::pass_threads())
   for (std::int64_t i = 0; i < count; ++i)
     test_pair(_pair_list[static_cast<std::size_t>(i)]);
 }

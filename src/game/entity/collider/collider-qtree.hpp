@@ -1,11 +1,12 @@
 // The resolver that keeps a quadtree over a square covering the canvas: each tick it stores the
-// candidates by their hitbox centres, gathers the pairs near each one into a set (each pair
-// once) and tests them, in parallel when there are many.
+// candidates by their hitbox centres, gathers the pairs near each one whose hitbox circles
+// overlap into a set (each pair once) and tests them, in parallel when there are many.
 #pragma once
 
 #include <tsl/robin_set.h>
 
 #include "game/entity/collider/candidates.hpp"
+#include "game/entity/collider/circles.hpp"
 #include "game/entity/collider/collider.hpp"
 #include "util/mem-pool.hpp"
 #include "util/math/rect.hpp"
@@ -20,8 +21,8 @@ public:
   struct Node {
     std::vector<std::size_t> entities; // candidate indices stored here this tick
     Node* children[4]{};               // top-left, top-right, bottom-left, bottom-right
-    // How many each child and its descendants store this tick: queries skip the empty ones
-    // without reading them.
+    // How many each child and its descendants store this tick, counted while inserting: queries
+    // skip the empty ones without reading them.
     std::size_t stored_in_child[4]{};
     bool split = false;                // splits last for the collider's life
     Rect rect;
@@ -56,16 +57,22 @@ private:
   Mem_pool _pool;
   Node* _root;
   Candidates _candidates;
+  Circles _circles; // the candidates' hitbox circles, in the same order
   Pair_set _pairs;
   std::vector<Pair_set> _thread_pairs;
-  std::vector<std::vector<std::size_t>> _thread_found;
   std::vector<Pair> _pair_list;
 
   Vec stored_point(std::size_t candidate) const;
+  // The hitbox reaches beyond a quarter of the rectangle.
+  bool too_large(std::size_t candidate, cr<Rect> rect) const;
   void insert(Node* node, std::size_t candidate);
-  // Appends what the node and the children the circle meets store; the node itself is met.
-  void query(const Node* node, Vec centre, real radius, std::vector<std::size_t>& out) const;
+  // visit(index) for what the node and the children the circle meets store, in that order; the
+  // node itself is met.
+  template <class Visit>
+  void query(const Node* node, Vec centre, real radius, Visit& visit) const;
+  // can_collide without the partners' lock: only while gathering, when no thread records a hit.
+  static bool may_pair(cr<Collision_candidate> a, cr<Collision_candidate> b);
   Pair ordered(std::size_t a, std::size_t b) const;
-  void gather_near(std::size_t candidate, std::vector<std::size_t>& found, Pair_set& into) const;
+  void gather_near(std::size_t candidate, Pair_set& into) const;
   void test_pair(cr<Pair> pair) const;
 };
