@@ -3,9 +3,9 @@
 // run; "x_tick": time over one tick (1/240 s). Only the resolve is timed.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <map>
 
+#include "devkit/stopwatch.hpp"
 #include "game-devkit/collision-scene.hpp"
 #include "game/entity/collider/collider.hpp"
 #include "support/canvas-copy.hpp"
@@ -27,9 +27,9 @@ Collision_scene& scene(int bullets, int enemies) {
 // the seconds of the resolve alone.
 double resolve_once(Collider& collider, Collision_scene& crowd) {
   crowd.clear_hits();
-  const auto start = std::chrono::steady_clock::now();
+  const Stopwatch stopwatch;
   collider.resolve(crowd.entities(), tick);
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  return stopwatch.seconds();
 }
 
 double resolve_seconds(benchmark::State& state, Collider& collider, Collision_scene& crowd) {

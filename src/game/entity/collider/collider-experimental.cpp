@@ -9,10 +9,6 @@ using enum Entity_flag;
 
 namespace {
 
-bool touch(cr<Rect> a, cr<Rect> b) {
-  return a.x + a.w >= b.x && a.x <= b.x + b.w && a.y + a.h >= b.y && a.y <= b.y + b.h;
-}
-
 Rect united(cr<Rect> a, cr<Rect> b) {
   const real left = std::min(a.x, b.x), top = std::min(a.y, b.y);
   const real right = std::max(a.x + a.w, b.x + b.w), bottom = std::max(a.y + a.h, b.y + b.h);
@@ -37,7 +33,7 @@ void Collider_experimental::resolve(const std::vector<Entity*>& entities, Delta_
     const Rect box(pos.x - side / 2, pos.y - side / 2, side, side);
     bool joined = false;
     for (Cluster& cluster : _clusters)
-      if (touch(cluster.rect, box)) {
+      if (touches(cluster.rect, box)) {
         cluster.members.push_back(i);
         cluster.rect = united(cluster.rect, box);
         joined = true;
