@@ -3,9 +3,14 @@
 #include <gmock/gmock.h>
 
 #include <atomic>
+#include <random>
 
 #include "engine/graphic/canvas.hpp"
 #include "engine/graphic/image/blend.hpp"
+#include "engine/graphic/sprite/sprite-store.hpp"
+#include "engine/graphic/util/dither.hpp"
+#include "engine/graphic/util/insert.hpp"
+#include "engine/timing.hpp"
 #include "level-support.hpp"
 #include "game/entity/collider/collider-2d-tree.hpp"
 #include "game/entity/entity-mgr.hpp"
@@ -17,6 +22,9 @@
 #include "game/util/effect-mgr.hpp"
 #include "game/util/game-settings.hpp"
 #include "scene-ticks.hpp"
+#include "support/checks.hpp"
+#include "support/pictures.hpp"
+#include "support/threads.hpp"
 #include "util/math/random.hpp"
 
 namespace {
@@ -181,6 +189,118 @@ TEST_F(Space_level, draw_clears_the_frame_only_while_asked) {
   EXPECT_EQ(std::ranges::count(frame.pixels, Pal8(0)), 512 * 384);
   Image nothing;
   level.draw(nothing);
+}
+
+// What drawing the frame step by step gives: the clear over the whole storage, each visible
+// layer's tiles one after the other over the whole frame, then the moving dither; up to the
+// first expired tile's layer and without the dither when a tile has expired.
+Image drawn_step_by_step(const Level_space& level, Image frame) {
+  const Level_space::Impl& state = level.state();
+  if (state.clear_bg)
+    frame.fill(Pal8::black);
+  const std::array<int, 4> args{Level_space::Impl::fade_alpha(state.fade0), 0,
+                                Level_space::Impl::fade_alpha(state.fade2), 0};
+  bool expired = false;
+  for (std::size_t i = 0; i < 4 && !expired; ++i)
+    if (state.layer_visible[i]) {
+      for (cr<Tilemap::Tile> tile : state.layers[i].tilemap->tiles) {
+        if (const Shared<Sprite> sprite = tile.sprite.lock())
+          insert(frame, *sprite, state.layers[i].offset + tile.offset, state.layers[i].blend,
+                 args[i]);
+        else
+          expired = true;
+      }
+    }
+  if (!frame.empty() && !expired)
+    dither_x4(frame, true);
+  return frame;
+}
+
+// A frame of noise, so that every pixel a layer leaves shows.
+Image noisy_frame(int w, int h, int seed) {
+  Image frame(w, h);
+  for (int i = 0; i < frame.size; ++i)
+    frame[i] = (i * 37 + i / w * 11 + seed) % 256;
+  return frame;
+}
+
+TEST_F(Space_level, the_banded_draw_gives_the_layers_one_after_another_on_any_thread_count) {
+  Level_space level;
+  Level_space::Impl& state = level.state();
+  for (const std::size_t task : {1, 2, 17, 23})
+    state.tasks[task](0);
+  state.tasks.clear();
+  std::mt19937 random(11);
+  const auto between = [&](int low, int high) {
+    return std::uniform_int_distribution(low, high)(random);
+  };
+  // Odd sizes, the canvas, one taller than the pictures are wide and one of fewer pixels than
+  // a pass starts threads for.
+  const Veci sizes[]{{512, 384}, {301, 211}, {97, 1601}, {60, 37}};
+  for (int trial = 0; trial < 24; ++trial) {
+    const Veci size = sizes[trial % 4];
+    state.clear_bg = trial % 3 != 0;
+    state.layer_visible = {trial % 5 != 4, trial % 2 == 0, trial % 7 != 3, trial % 3 != 1};
+    state.fade0 = static_cast<real>(between(-2, 10)) / 10;
+    state.fade2 = static_cast<real>(between(-2, 10)) / 10;
+    state.layers[0].blend = trial % 4 < 2 ? blend_alpha : blend_past;
+    // Each picture across an edge or a corner of the frame, or anywhere around it.
+    for (Space_layer& layer : state.layers) {
+      const Veci picture(layer.tilemap->original_w, layer.tilemap->original_h);
+      const auto along = [&](int side, int frame_side) {
+        switch (between(0, 3)) {
+          case 0: return static_cast<real>(between(-side - 2, -side + 40));
+          case 1: return static_cast<real>(between(frame_side - 40, frame_side + 2));
+          case 2: return static_cast<real>(between(-side / 2, frame_side / 2));
+          default: return static_cast<real>(between(-side - 2, frame_side + 2));
+        }
+      };
+      layer.offset = {along(picture.x, size.x) + static_cast<real>(between(0, 3)) / 4,
+                      along(picture.y, size.y) + static_cast<real>(between(0, 3)) / 4};
+    }
+    graphic::frame_count = static_cast<std::uint32_t>(between(0, 100'000));
+    const Image ground = noisy_frame(size.x, size.y, trial);
+    const Rows expected = rows_of(drawn_step_by_step(level, ground));
+    for (const int threads : {1, 8}) {
+      const Rows drawn = on_threads(threads, [&] {
+        Image frame = ground;
+        level.draw(frame);
+        return rows_of(frame);
+      });
+      ASSERT_EQ(drawn, expected) << "trial " << trial << ", " << threads << " threads";
+    }
+  }
+}
+
+TEST_F(Space_level, the_clear_reaches_the_storage_kept_from_a_larger_frame) {
+  const Level_space level;
+  level.state().layer_visible = {false, false, false, false};
+  Image frame(64, 64, Pal8(200));
+  frame.init(30, 20);
+  level.draw(frame);
+  EXPECT_EQ(std::ranges::count(frame.pixels, Pal8(0)), 64 * 64);
+}
+
+TEST_F(Space_level, an_expired_tile_stops_the_draw_after_its_layer) {
+  Level_space level;
+  Level_space::Impl& state = level.state();
+  state.layer_visible = {true, true, true, true};
+  state.layers[0].blend = blend_past;
+  state.layers[1].offset = {-100, -150};
+  state.layers[2].offset = {-64, -272};
+  state.layers[3].offset = {250, -115};
+  // One tile of layer 2 in the frame goes from the store.
+  const Str gone = state.layers[2].tilemap->tiles.at(12).sprite.lock()->path();
+  ryx::store_sprite.move(gone, std::make_shared<Sprite>(1, 1));
+  ASSERT_TRUE(state.layers[2].tilemap->tiles.at(12).sprite.expired());
+  for (const int threads : {1, 8}) {
+    const Image ground = noisy_frame(512, 384, threads);
+    const Image expected = drawn_step_by_step(level, ground);
+    Image frame = ground;
+    EXPECT_EQ(on_threads(threads, [&] { return error_of([&] { level.draw(frame); }); }),
+              "tile.sprite bad ptr");
+    EXPECT_EQ(rows_of(frame), rows_of(expected)) << threads << " threads";
+  }
 }
 
 TEST_F(Space_level, the_script_has_29_tasks_with_their_time_limits) {

@@ -2,14 +2,18 @@
 
 #include <nlohmann/json.hpp>
 
+#include <random>
+
 #include "devkit/zip-writer.hpp"
 #include "engine/graphic/image/bitmap.hpp"
 #include "engine/graphic/image/blend.hpp"
 #include "engine/graphic/image/palette.hpp"
 #include "engine/graphic/sprite/sprite-store.hpp"
+#include "engine/graphic/util/insert.hpp"
 #include "engine/paths.hpp"
 #include "support/checks.hpp"
 #include "support/game-dir.hpp"
+#include "support/log-capture.hpp"
 #include "support/pictures.hpp"
 #include "support/threads.hpp"
 #include "util/file/json-file.hpp"
@@ -313,6 +317,154 @@ TEST_F(Tilemaps, one_and_eight_threads_draw_the_same_picture) {
   const Rows one = on_threads(1, draw);
   EXPECT_NE(one, rows_of(ground));
   EXPECT_EQ(on_threads(8, draw), one);
+}
+
+// What drawing the tiles one after the other over the whole destination gives.
+Image inserted_in_order(cr<Tilemap> tilemap, Image dst, Vec offset, blend_pf bf, int optional) {
+  for (cr<Tilemap::Tile> tile : tilemap.tiles)
+    insert(dst, *tile.sprite.lock(), offset + tile.offset, bf, optional);
+  return dst;
+}
+
+// Bands of 0 to 9 rows from above the destination to below it, covering every row once.
+std::vector<std::pair<int, int>> random_bands(std::mt19937& random, int h) {
+  std::vector<std::pair<int, int>> bands;
+  for (int first = -2; first < h + 2;) {
+    const int end = first + std::uniform_int_distribution(0, 9)(random);
+    bands.emplace_back(first, end);
+    first = end;
+  }
+  return bands;
+}
+
+// Each offset puts the picture across one edge or corner of the destination, or around it.
+std::vector<Vec> offsets_across_every_edge(Veci picture, Veci dst) {
+  std::vector<Vec> offsets;
+  const auto along = [](int side, int dst_side) {
+    return std::vector<real>{static_cast<real>(-side) + 1.5f, -side / 2 - 0.25f, 0,
+                             dst_side / 2 + 0.75f, static_cast<real>(dst_side) - 1.5f,
+                             static_cast<real>(dst_side) - side / 2};
+  };
+  for (const real y : along(picture.y, dst.y))
+    for (const real x : along(picture.x, dst.x))
+      offsets.emplace_back(x, y);
+  return offsets;
+}
+
+TEST_F(Tilemaps, the_banded_draw_gives_the_tiles_in_order_on_any_thread_count) {
+  // Tiles of many sizes on a 90 x 70 picture, overlapping each other, with transparent holes.
+  std::mt19937 random(7);
+  const auto between = [&](int low, int high) {
+    return std::uniform_int_distribution(low, high)(random);
+  };
+  json tiles = json::object();
+  std::vector<File> files;
+  for (int i = 0; i < 24; ++i) {
+    const Str name = "t" + std::to_string(10 + i);
+    const int w = between(1, 40), h = between(1, 40), seed = between(0, 999);
+    tiles[name] = tile(name + ".png", {between(0, 90 - w), between(0, 70 - h)});
+    files.push_back(png(name + ".png", w, h, [=](int x, int y) {
+      return (x * 3 + y * 5 + seed) % 11 == 0 ? -1 : (x * 7 + y * 13 + seed) % 256;
+    }));
+  }
+  write_map(description(tiles), files);
+  const Tilemap tilemap(map_name);
+  std::vector<Rect64> bounds;
+  for (cr<Tilemap::Tile> tile : tilemap.tiles)
+    bounds.emplace_back(tile.offset.x, tile.offset.y, tile.sprite.lock()->image.w,
+                        tile.sprite.lock()->image.h);
+  ASSERT_TRUE(any_overlap(bounds));
+
+  // Odd heights, a destination smaller than the picture and one of fewer pixels than a pass
+  // starts threads for.
+  for (const Veci size : {Veci(97, 61), Veci(130, 129), Veci(64, 17), Veci(41, 33)}) {
+    Image ground(size.x, size.y);
+    for (int i = 0; i < ground.size; ++i)
+      ground[i] = i * 7 + i / size.x;
+    for (const Vec offset : offsets_across_every_edge({90, 70}, size)) {
+      const Image expected = inserted_in_order(tilemap, ground, offset, sum_blend, 3);
+      for (const int threads : {1, 8}) {
+        const Rows drawn = on_threads(threads, [&] {
+          Image image = ground;
+          tilemap.draw(image, offset, sum_blend, 3);
+          return rows_of(image);
+        });
+        ASSERT_EQ(drawn, rows_of(expected))
+            << size.x << "x" << size.y << " at " << offset.x << ", " << offset.y << ", "
+            << threads << " threads";
+      }
+      Image banded = ground;
+      const Tilemap::Placement placement = tilemap.place(banded, offset);
+      for (const auto& [first, end] : random_bands(random, size.y))
+        Tilemap::draw_rows(banded, placement, sum_blend, 3, first, end);
+      ASSERT_EQ(rows_of(banded), rows_of(expected))
+          << size.x << "x" << size.y << " at " << offset.x << ", " << offset.y << ", in bands";
+    }
+  }
+}
+
+TEST_F(Tilemaps, place_keeps_the_tiles_that_reach_into_the_destination_with_their_rows) {
+  write_map(description({{"a", tile("a.png", {0, 0})}, {"b", tile("b.png", {4, 2})},
+                         {"c", tile("c.png", {20, 0})}}),
+            {solid_png("a.png", 4, 3, 1), solid_png("b.png", 2, 5, 2), solid_png("c.png", 1, 1, 3)});
+  const Tilemap tilemap(map_name);
+  const Image image(10, 4);
+  const Tilemap::Placement placement = tilemap.place(image, {0.5f, -1.5f});
+  EXPECT_FALSE(placement.failure);
+  ASSERT_EQ(placement.tiles.size(), 2u); // c lies right of the destination
+  EXPECT_EQ(placement.tiles[0].sprite, tilemap.tiles[0].sprite.lock());
+  EXPECT_EQ(placement.tiles[0].pos, Vec(0.5f, -1.5f));
+  EXPECT_EQ(std::pair(placement.tiles[0].first_row, placement.tiles[0].end_row), std::pair(0, 1));
+  EXPECT_EQ(placement.tiles[1].pos, Vec(4.5f, 0.5f));
+  EXPECT_EQ(std::pair(placement.tiles[1].first_row, placement.tiles[1].end_row), std::pair(0, 4));
+}
+
+TEST_F(Tilemaps, an_expired_tile_fails_the_draw_after_the_other_tiles_are_drawn) {
+  write_map(description({{"a", tile("a.png", {0, 0})}, {"b", tile("b.png", {1, 0})},
+                         {"c", tile("c.png", {2, 0})}}),
+            {solid_png("a.png", 1, 70, 1), solid_png("b.png", 1, 70, 2),
+             solid_png("c.png", 1, 70, 3)});
+  const Tilemap tilemap(map_name);
+  ryx::store_sprite.move("maps/map.zip/b.png", std::make_shared<Sprite>(1, 1));
+  for (const int threads : {1, 8}) {
+    Image image(100, 70, 9);
+    EXPECT_EQ(on_threads(threads, [&] { return error_of([&] { tilemap.draw(image, {}, blend_past, 0); }); }),
+              "tile.sprite bad ptr");
+    const Rows rows = rows_of(image);
+    for (int y = 0; y < 70; ++y)
+      ASSERT_EQ(std::vector<int>(rows[y].begin(), rows[y].begin() + 4), (std::vector{1, 9, 3, 9}))
+          << y << ", " << threads << " threads";
+    const Tilemap::Placement placement = tilemap.place(image, {});
+    EXPECT_EQ(placement.tiles.size(), 2u);
+    EXPECT_TRUE(placement.failure);
+  }
+}
+
+TEST_F(Tilemaps, empty_tiles_and_destinations_warn_as_insert_does) {
+  write_map(description({{"a", tile("a.png", {0, 0})}, {"b", tile("b.png", {1, 0})}}),
+            {solid_png("a.png", 1, 1, 1), solid_png("b.png", 1, 1, 2)});
+  const Tilemap tilemap(map_name);
+  ryx::store_sprite.held("maps/map.zip/b.png")->image = Image();
+  const Log_capture log;
+  Image image(3, 1, 9), nothing;
+  tilemap.draw(image, {}, blend_past, 0);
+  EXPECT_EQ(rows_of(image), (Rows{{1, 9, 9}}));
+  EXPECT_EQ(log.count("WARNING: src or dst is empty"), 1);
+  tilemap.draw(nothing, {}, blend_past, 0);
+  EXPECT_EQ(log.count("WARNING: src or dst is empty"), 3);
+}
+
+TEST_F(Tilemaps, a_tile_mask_of_another_size_fails_as_insert_does) {
+  write_map(description({{"a", tile("a.png", {0, 0})}, {"b", tile("b.png", {1, 0})}}),
+            {solid_png("a.png", 1, 1, 1), solid_png("b.png", 1, 1, 2)});
+  const Tilemap tilemap(map_name);
+  const Shared<Sprite> a = ryx::store_sprite.held("maps/map.zip/a.png");
+  a->mask = Image(2, 2);
+  Image image(3, 1, 9);
+  const Str refused = error_of([&] { insert(image, *a, {}, blend_past); });
+  EXPECT_NE(refused, "(nothing thrown)");
+  EXPECT_EQ(error_of([&] { tilemap.draw(image, {}, blend_past, 0); }), refused);
+  EXPECT_EQ(rows_of(image), (Rows{{9, 2, 9}}));
 }
 
 } // namespace

@@ -16,3 +16,7 @@ void dither_1bit(Image& img);
 // Every ramp reduced to five steps of brightness. With `animate` the pattern moves one pixel
 // diagonally every frame.
 void dither_x4(Image& img, bool animate);
+
+// The same on the rows [first_row, end_row) only, on the calling thread: the pixels of
+// `dither_x4` there. Bands of one image may be dithered on threads of their own.
+void dither_x4_rows(Image& img, bool animate, int first_row, int end_row);

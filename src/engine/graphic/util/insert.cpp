@@ -7,6 +7,13 @@
 
 namespace {
 
+// Destination rows [first, end).
+struct Row_band {
+  int first, end;
+};
+
+constexpr Row_band all_rows{0, Image::max_side};
+
 struct Span {
   real start, length;
 };
@@ -18,20 +25,23 @@ Span visible_span(int dst_side, real pos, int src_side) {
   return {start, std::min<real>(src_side, dst_side - pos) - start};
 }
 
-// Calls draw_run(first destination pixel, index of the first source pixel, count) for each row.
-void for_visible_runs(Image& dst, cr<Image> src, Vec pos, auto draw_run) {
+// Calls draw_run(first destination pixel, index of the first source pixel, count) for each row,
+// top to bottom, of those within the band.
+void for_visible_runs(Image& dst, cr<Image> src, Vec pos, auto draw_run, Row_band band = all_rows) {
   pos = vec_floor(pos);
   const Rect bound = insert_bound(dst.w, dst.h, pos, src.w, src.h);
   if (bound.w == 0 || bound.h == 0)
     return;
   const Veci from(bound.pos()), to(pos + bound.pos()), size(bound.size());
-  for (int y = 0; y < size.y; ++y)
+  const int first = std::max(0, band.first - to.y), end = std::min(size.y, band.end - to.y);
+  for (int y = first; y < end; ++y)
     draw_run(&dst(to.x, to.y + y), (from.y + y) * src.w + from.x, size.x);
 }
 
 // run(source pixels, destination pixels, count) for each visible row. An image inserted into
 // itself goes pixel by pixel, in order, through `blend`.
-void insert_runs(Image& dst, cr<Image> src, Vec pos, auto run, auto blend) {
+void insert_runs(Image& dst, cr<Image> src, Vec pos, auto run, auto blend,
+                 Row_band band = all_rows) {
   const bool into_itself = dst.data() == src.data();
   for_visible_runs(dst, src, pos, [&](Pal8* out, int first, int count) {
     const Pal8* in = src.data() + first;
@@ -41,12 +51,13 @@ void insert_runs(Image& dst, cr<Image> src, Vec pos, auto run, auto blend) {
     } else {
       run(in, out, count);
     }
-  });
+  }, band);
 }
 
 // run(source pixels, mask values, destination pixels, count) for each visible row; the mask must
 // have the image's size. Pixels whose mask has bit 0 set keep their value.
-void insert_masked_runs(Image& dst, cr<Sprite> src, Vec pos, auto run, auto blend) {
+void insert_masked_runs(Image& dst, cr<Sprite> src, Vec pos, auto run, auto blend,
+                        Row_band band = all_rows) {
   if (src.empty())
     return;
   src.check_mask();
@@ -62,7 +73,7 @@ void insert_masked_runs(Image& dst, cr<Sprite> src, Vec pos, auto run, auto blen
     } else {
       run(in, mask, out, count);
     }
-  });
+  }, band);
 }
 
 // A run made of a pixel blend, for the blends without a table.
@@ -77,55 +88,57 @@ auto masked_run_of(auto blend) {
   return [blend](const Pal8* __restrict in, const Pal8* __restrict mask, Pal8* __restrict out,
                  int count) {
     for (int i = 0; i < count; ++i) {
-      const Pal8 blended = blend(in[i], out[i]);
-      out[i] = Sprite::is_opaque(mask[i]) ? blended : out[i];
+      // A select of bits rather than a choice, so that the compiler may vectorise the loop.
+      const auto kept = static_cast<std::uint8_t>(-(mask[i] & 1));
+      out[i] = (blend(in[i], out[i]) & ~kept) | (out[i] & kept);
     }
   };
 }
 
-void blend_in(Image& dst, cr<Image> src, Vec pos, auto blend) {
-  insert_runs(dst, src, pos, run_of(blend), blend);
+void blend_in(Image& dst, cr<Image> src, Vec pos, auto blend, Row_band band = all_rows) {
+  insert_runs(dst, src, pos, run_of(blend), blend, band);
 }
 
-void blend_in(Image& dst, cr<Sprite> src, Vec pos, auto blend) {
-  insert_masked_runs(dst, src, pos, masked_run_of(blend), blend);
+void blend_in(Image& dst, cr<Sprite> src, Vec pos, auto blend, Row_band band = all_rows) {
+  insert_masked_runs(dst, src, pos, masked_run_of(blend), blend, band);
 }
 
-void blend_in(Image& dst, cr<Image> src, Vec pos, Blend_table table) {
+void blend_in(Image& dst, cr<Image> src, Vec pos, Blend_table table, Row_band band = all_rows) {
   const auto run = [table](const Pal8* in, Pal8* out, int count) {
     if (table.by_level)
       blend_run_level(table.entries, in, out, count);
     else
       blend_run(table.entries, in, out, count);
   };
-  insert_runs(dst, src, pos, run, table);
+  insert_runs(dst, src, pos, run, table, band);
 }
 
-void blend_in(Image& dst, cr<Sprite> src, Vec pos, Blend_table table) {
+void blend_in(Image& dst, cr<Sprite> src, Vec pos, Blend_table table, Row_band band = all_rows) {
   const auto run = [table](const Pal8* in, const Pal8* mask, Pal8* out, int count) {
     if (table.by_level)
       blend_run_level_masked(table.entries, in, mask, out, count);
     else
       blend_run_masked(table.entries, in, mask, out, count);
   };
-  insert_masked_runs(dst, src, pos, run, table);
+  insert_masked_runs(dst, src, pos, run, table, band);
 }
 
 // Table blends and the plain ones run inline, the others through the pointer.
 template <class Source>
-void blend_in_by(Image& dst, cr<Source> src, Vec pos, blend_pf bf, int optional) {
+void blend_in_by(Image& dst, cr<Source> src, Vec pos, blend_pf bf, int optional,
+                 Row_band band = all_rows) {
   if (const std::optional<Blend_table> table = table_of(bf, optional))
-    blend_in(dst, src, pos, *table);
+    blend_in(dst, src, pos, *table, band);
   else if (bf == blend_past)
-    blend_in(dst, src, pos, [](Pal8 in, Pal8) { return in; });
+    blend_in(dst, src, pos, [](Pal8 in, Pal8) { return in; }, band);
   else if (bf == blend_no_black)
-    blend_in(dst, src, pos, [](Pal8 in, Pal8 bg) { return blend_no_black(in, bg); });
+    blend_in(dst, src, pos, [](Pal8 in, Pal8 bg) { return blend_no_black(in, bg); }, band);
   else if (bf == blend_diff_no_black)
     blend_in(dst, src, pos, [diff = pair_table(table_diff)](Pal8 in, Pal8 bg) {
       return in == Pal8::black ? bg : diff(in, bg);
-    });
+    }, band);
   else
-    blend_in(dst, src, pos, [=](Pal8 in, Pal8 bg) { return bf(in, bg, optional); });
+    blend_in(dst, src, pos, [=](Pal8 in, Pal8 bg) { return bf(in, bg, optional); }, band);
 }
 
 } // namespace
@@ -136,6 +149,13 @@ void insert(Image& dst, cr<Sprite> src, Vec pos, blend_pf bf, int optional) {
     return;
   }
   blend_in_by(dst, src, pos, bf, optional);
+}
+
+void insert_rows(Image& dst, cr<Sprite> src, Vec pos, blend_pf bf, int optional, int first_row,
+                 int end_row) {
+  if (src.empty() || dst.empty() || first_row >= end_row)
+    return;
+  blend_in_by(dst, src, pos, bf, optional, {first_row, end_row});
 }
 
 void insert(Image& dst, cr<Image> src, Vec pos, blend_pf bf) {

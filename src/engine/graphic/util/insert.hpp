@@ -7,6 +7,12 @@
 // Through the mask and a blend function. Warns when either side is empty.
 void insert(Image& dst, cr<Sprite> src, Vec pos, blend_pf bf, int optional = 0);
 
+// The same on the destination rows [first_row, end_row) only, silently: the pixels of `insert`
+// there, none changed elsewhere, a mask of the wrong size refused as there. Bands of one
+// destination may be drawn on threads of their own, unless the source is the destination.
+void insert_rows(Image& dst, cr<Sprite> src, Vec pos, blend_pf bf, int optional, int first_row,
+                 int end_row);
+
 // The others stay silent on empty pictures.
 void insert(Image& dst, cr<Image> src, Vec pos, blend_pf bf);
 void insert_fast(Image& dst, cr<Image> src, Vec pos = {});

@@ -1,10 +1,12 @@
 #include "game/level/space/level-space.hpp"
 
 #include <algorithm>
+#include <exception>
 
 #include "engine/graphic/canvas.hpp"
 #include "engine/graphic/image/blend.hpp"
 #include "engine/graphic/util/dither.hpp"
+#include "engine/graphic/util/row-bands.hpp"
 #include "game/entity/collider/collider-optimizer.hpp"
 #include "game/entity/entity-mgr.hpp"
 #include "game/level/level-mgr.hpp"
@@ -102,15 +104,43 @@ void Level_space::update(cr<Vec> player_vel, Delta_time dt) {
 
 void Level_space::draw(Image& dst) const {
   const Impl& state = *_impl;
-  if (state.clear_bg)
-    dst.fill(Pal8::black);
   const std::array<int, 4> blend_args{Impl::fade_alpha(state.fade0), 0,
                                       Impl::fade_alpha(state.fade2), 0};
-  for (std::size_t i = 0; i < state.layers.size(); ++i) {
-    const Space_layer& layer = state.layers[i];
-    if (state.layer_visible[i])
-      layer.tilemap->draw(dst, layer.offset, layer.blend, blend_args[i]);
-  }
-  if (!dst.empty())
-    dither_x4(dst, true);
+  // What each visible layer draws. A layer that fails is drawn as far as it can be, and the
+  // later layers and the dither are left out, as when the layers are drawn one after the other.
+  std::array<Tilemap::Placement, 4> placements;
+  std::array<bool, 4> to_draw{};
+  std::exception_ptr failure;
+  for (std::size_t i = 0; i < state.layers.size() && !failure; ++i)
+    if (state.layer_visible[i]) {
+      const Space_layer& layer = state.layers[i];
+      placements[i] = layer.tilemap->place(dst, layer.offset);
+      to_draw[i] = true;
+      failure = placements[i].failure;
+    }
+  const bool dither = !dst.empty() && !failure;
+
+  // Pixels beyond the picture (storage kept from a larger one) are cleared too.
+  if (state.clear_bg)
+    std::fill(dst.pixels.begin() + dst.size, dst.pixels.end(), Pal8::black);
+  // Band by band of rows, each on one thread: the clear, the layers and the dither reach every
+  // pixel in the same order as when each of them goes over the whole frame in turn.
+  const bool parallel = dst.size >= graphic::small_image_pixels;
+  graphic::for_row_bands(dst.h, parallel, [&](int first, int end) {
+    try {
+      if (state.clear_bg)
+        std::fill(dst.row(first), dst.row(end), Pal8::black);
+      for (std::size_t i = 0; i < state.layers.size(); ++i)
+        if (to_draw[i])
+          Tilemap::draw_rows(dst, placements[i], state.layers[i].blend, blend_args[i], first, end);
+      if (dither)
+        dither_x4_rows(dst, true, first, end);
+    } catch (...) { // from a blend function
+#pragma omp critical(level_space_draw_failure)
+      if (!failure)
+        failure = std::current_exception();
+    }
+  });
+  if (failure)
+    std::rethrow_exception(failure);
 }

@@ -7,11 +7,11 @@
 #include "engine/graphic/sprite/sprite-io.hpp"
 #include "engine/graphic/sprite/sprite-store.hpp"
 #include "engine/graphic/util/insert.hpp"
-#include "engine/graphic/util/threads.hpp"
+#include "engine/graphic/util/row-bands.hpp"
 #include "engine/resources.hpp"
 #include "util/error.hpp"
 #include "util/file/json-number.hpp"
-#include "util/math/overlap.hpp"
+#include "util/log.hpp"
 #include "util/text.hpp"
 
 namespace {
@@ -104,7 +104,6 @@ Tilemap::Tilemap(cr<Str> res_name) {
   // Tiles that name one file share its sprite: loading it again would replace it in the store
   // and leave the earlier tiles without one.
   std::unordered_map<Str, Shared<Sprite>> loaded;
-  std::vector<Rect64> bounds;
   const Node tiles_node = map.member("tiles").object();
   for (const auto& item : tiles_node.value().items()) {
     const Node tile = tiles_node.member(item.key()).object();
@@ -116,27 +115,58 @@ Tilemap::Tilemap(cr<Str> res_name) {
     if (is_new)
       entry->second = ryx::store_sprite.move(res_name + "/" + file, decoded_sprite(archive, file));
     tiles.push_back({entry->second, Vec(x, y)});
-    bounds.emplace_back(x, y, entry->second->image.w, entry->second->image.h);
   }
-  _tiles_overlap = any_overlap(bounds);
 }
 
 void Tilemap::draw(Image& dst, Vec offset, blend_pf bf, int optional) const {
-  std::exception_ptr failure;
-  const auto count = static_cast<int>(tiles.size());
-#pragma omp parallel for schedule(dynamic, 1) if (!_tiles_overlap) \
-    num_threads(graphic::pass_threads())
-  for (int i = 0; i < count; ++i)
+  Placement placement = place(dst, offset);
+  if (!placement.tiles.empty()) {
+    const bool parallel = dst.size >= graphic::small_image_pixels;
+    graphic::for_row_bands(dst.h, parallel, [&](int first, int end) {
+      try {
+        draw_rows(dst, placement, bf, optional, first, end);
+      } catch (...) { // from a blend function
+#pragma omp critical(tilemap_draw_failure)
+        if (!placement.failure)
+          placement.failure = std::current_exception();
+      }
+    });
+  }
+  if (placement.failure)
+    std::rethrow_exception(placement.failure);
+}
+
+Tilemap::Placement Tilemap::place(cr<Image> dst, Vec offset) const {
+  Placement placement;
+  placement.tiles.reserve(tiles.size());
+  for (cr<Tile> tile : tiles)
     try {
-      const auto sprite = tiles[i].sprite.lock();
+      Shared<Sprite> sprite = tile.sprite.lock();
       if (!sprite)
         throw ryx::Error("tile.sprite bad ptr");
-      insert(dst, *sprite, offset + tiles[i].offset, bf, optional);
+      if (sprite->empty() || dst.empty()) {
+        ryx::log_warning() << "WARNING: src or dst is empty";
+        continue;
+      }
+      sprite->check_mask();
+      const Vec pos = offset + tile.offset;
+      const Vec floored = vec_floor(pos);
+      const Rect bound = insert_bound(dst.w, dst.h, floored, sprite->image.w, sprite->image.h);
+      if (bound.w == 0 || bound.h == 0)
+        continue;
+      const int first_row = static_cast<int>(floored.y + bound.y);
+      placement.tiles.push_back(
+          {std::move(sprite), pos, first_row, first_row + static_cast<int>(bound.h)});
     } catch (...) {
-#pragma omp critical(tilemap_draw_failure)
-      if (!failure)
-        failure = std::current_exception();
+      if (!placement.failure)
+        placement.failure = std::current_exception();
     }
-  if (failure)
-    std::rethrow_exception(failure);
+  return placement;
+}
+
+void Tilemap::draw_rows(Image& dst, cr<Placement> placement, blend_pf bf, int optional,
+                        int first_row, int end_row) {
+  for (cr<Placement::Placed> tile : placement.tiles)
+    if (tile.first_row < end_row && tile.end_row > first_row)
+      insert_rows(dst, *tile.sprite, tile.pos, bf, optional, first_row, end_row);
 }
