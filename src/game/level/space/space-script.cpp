@@ -143,7 +143,7 @@ void Level_space::Impl::init_tasks() {
   tasks.emplace_back([](Delta_time) {
     if (ryx::effect_mgr)
       ryx::effect_mgr->add(std::make_shared<Blink_text>(
-          U"дальше уровень недоделан, ничего не будет", Timer{.remaining = 10, .period = 10}));
+          U"дальше уровень недоделан, ничего не будет", Timer::of_period(10)));
     return true;
   });
 }
