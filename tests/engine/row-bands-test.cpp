@@ -1,6 +1,7 @@
-// Drawing band by band of rows: insert_rows and dither_x4_rows against the whole-picture insert
-// and dither, over random pictures, blends and positions (clipped at every edge), with bands of
-// odd heights and bands reaching past the picture, with and without AVX2, on 1 and 8 threads.
+// Drawing band by band of rows: insert_rows (of sprites and of images) and dither_x4_rows against
+// the whole-picture insert and dither, over random pictures, blends and positions (clipped at every
+// edge), with bands of odd heights and bands reaching past the picture, with and without AVX2, on
+// 1 and 8 threads.
 #include "engine/graphic/util/row-bands.hpp"
 
 #include <atomic>
@@ -114,6 +115,15 @@ TEST_F(Row_bands, insert_rows_band_by_band_draws_what_insert_draws) {
           ASSERT_EQ(rows_of(banded), rows_of(whole))
               << blend.name << ", avx2 " << avx2 << ", " << size.x << "x" << size.y << " on "
               << ground.w << "x" << ground.h << " at " << pos.x << ", " << pos.y;
+
+          whole = ground;
+          insert(whole, src.image, pos, blend.blend);
+          banded = ground;
+          for (const auto& [first, end] : random.bands(ground.h))
+            insert_rows(banded, src.image, pos, blend.blend, first, end);
+          ASSERT_EQ(rows_of(banded), rows_of(whole))
+              << "image, " << blend.name << ", avx2 " << avx2 << ", " << size.x << "x" << size.y
+              << " on " << ground.w << "x" << ground.h << " at " << pos.x << ", " << pos.y;
         }
   }
 }
@@ -125,12 +135,15 @@ TEST_F(Row_bands, insert_rows_leaves_the_rows_outside_its_band) {
   insert(whole, src, {-5, -5}, blend_max, 0);
   for (const auto& [first, end] : {std::pair(3, 8), std::pair(-4, 1), std::pair(11, 40),
                                    std::pair(6, 6), std::pair(9, 2), std::pair(-9, -2)}) {
-    Image banded = ground;
+    Image banded = ground, banded_image = ground;
     insert_rows(banded, src, {-5, -5}, blend_max, 0, first, end);
+    insert_rows(banded_image, src.image, {-5, -5}, blend_max, first, end);
     for (int y = 0; y < ground.h; ++y) {
       const bool inside = y >= first && y < end;
       EXPECT_EQ(rows_of(banded)[y], rows_of(inside ? whole : ground)[y])
           << "row " << y << " of " << first << ".." << end;
+      EXPECT_EQ(rows_of(banded_image)[y], rows_of(inside ? whole : ground)[y])
+          << "image, row " << y << " of " << first << ".." << end;
     }
   }
 }

@@ -10,11 +10,12 @@
 #include "engine/graphic/font/font-list.hpp"
 #include "engine/graphic/image/blend.hpp"
 #include "engine/graphic/sprite/sprite-store.hpp"
-#include "engine/graphic/util/band-insert.hpp"
 #include "engine/graphic/util/blur.hpp"
 #include "engine/graphic/util/outline.hpp"
 #include "engine/graphic/util/pixel-maps.hpp"
+#include "engine/graphic/util/insert.hpp"
 #include "engine/graphic/util/pixel-pass.hpp"
+#include "engine/graphic/util/row-bands.hpp"
 #include "engine/graphic/util/table-run.hpp"
 #include "engine/graphic/util/threads.hpp"
 #include "engine/graphic/util/zoom.hpp"
@@ -66,24 +67,24 @@ void copy_panel(Image& panel, cr<Image> frame) {
 }
 
 // The panel's pixels on the frame's rows of the band, through `shade`.
-void shade_panel(Image& frame, cr<Image> panel, cr<Pixel_map> shade, Row_band rows) {
+void shade_panel(Image& frame, cr<Image> panel, cr<Pixel_map> shade, int first_row, int end_row) {
   const int panel_w = std::clamp(frame.w - panel_rect.x, 0, panel_rect.w);
-  const int first = std::max(rows.first, panel_rect.y);
-  const int last = std::min({rows.first + rows.count, panel_rect.y + panel_rect.h, frame.h});
+  const int first = std::max(first_row, panel_rect.y);
+  const int last = std::min({end_row, panel_rect.y + panel_rect.h, frame.h});
   for (int y = first; y < last; ++y)
     map_run(shade.data(), panel.row(y - panel_rect.y), frame.row(y) + panel_rect.x, panel_w);
 }
 
 // draw_rect_diff of the panel's rectangle, on the rows of the band.
-void draw_panel_border(Image& frame, Row_band rows) {
+void draw_panel_border(Image& frame, int first_row, int end_row) {
   const int left = panel_rect.x, right = panel_rect.x + panel_rect.w - 1;
   const int top = panel_rect.y, bottom = panel_rect.y + panel_rect.h - 1;
   const auto paint = [&frame](int x, int y) {
     if (x < frame.w)
       frame(x, y) = blend_diff(Pal8::white, frame(x, y));
   };
-  const int last = std::min({rows.first + rows.count, bottom + 1, frame.h});
-  for (int y = std::max(rows.first, top); y < last; ++y) {
+  const int last = std::min({end_row, bottom + 1, frame.h});
+  for (int y = std::max(first_row, top); y < last; ++y) {
     if (y == top || y == bottom) {
       for (int x = left; x <= right; ++x)
         paint(x, y);
@@ -141,9 +142,9 @@ struct Outlined_letters {
   }
 
   // Over the rows of the band, the letters as drawn at `pos`.
-  void insert(Image& frame, Vec pos, Row_band rows) const {
-    insert_band(frame, shadow, pos + Vec(offset), table_min, rows);
-    insert_band(frame, letters, pos + Vec(offset), table_max, rows);
+  void insert(Image& frame, Vec pos, int first_row, int end_row) const {
+    insert_rows(frame, shadow, pos + Vec(offset), blend_min, first_row, end_row);
+    insert_rows(frame, letters, pos + Vec(offset), blend_max, first_row, end_row);
   }
 };
 
@@ -331,19 +332,16 @@ struct Scene_main_menu::Impl {
   void lay_over(Image& frame, cr<Draw_images> images) const {
     const Pixel_map shade = compose(contrast_map(0.5f), darken_map(73));
     const Vec version_pos(frame.w - images.version_size.x - 7, frame.h - images.version_size.y - 4);
-#pragma omp parallel if (frame.size >= graphic::small_image_pixels) \
-    num_threads(graphic::pass_threads())
-    {
-      const graphic::Static_block band =
-          graphic::static_block(frame.h, omp_get_thread_num(), omp_get_num_threads());
-      const Row_band rows{band.first, band.count};
-      shade_panel(frame, images.panel, shade, rows);
-      draw_panel_border(frame, rows);
-      if (logo)
-        insert_band(frame, *logo, logo_pos, table_diff, rows);
-      images.menu.insert(frame, menu_pos, rows);
-      images.version.insert(frame, version_pos, rows);
-    }
+    graphic::for_row_bands(frame.h, frame.size >= graphic::small_image_pixels,
+                           [&](int first_row, int end_row) {
+                             shade_panel(frame, images.panel, shade, first_row, end_row);
+                             draw_panel_border(frame, first_row, end_row);
+                             if (logo)
+                               insert_rows(frame, *logo, logo_pos, blend_diff, 0, first_row,
+                                           end_row);
+                             images.menu.insert(frame, menu_pos, first_row, end_row);
+                             images.version.insert(frame, version_pos, first_row, end_row);
+                           });
   }
 
   void draw(Image& frame) {

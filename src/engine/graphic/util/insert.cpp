@@ -158,6 +158,11 @@ void insert_rows(Image& dst, cr<Sprite> src, Vec pos, blend_pf bf, int optional,
   blend_in_by(dst, src, pos, bf, optional, {first_row, end_row});
 }
 
+void insert_rows(Image& dst, cr<Image> src, Vec pos, blend_pf bf, int first_row, int end_row) {
+  if (first_row < end_row)
+    blend_in_by(dst, src, pos, bf, 0, {first_row, end_row});
+}
+
 void insert(Image& dst, cr<Image> src, Vec pos, blend_pf bf) {
   if (bf == blend_past)
     insert_fast(dst, src, pos);

@@ -12,6 +12,7 @@ void insert(Image& dst, cr<Sprite> src, Vec pos, blend_pf bf, int optional = 0);
 // destination may be drawn on threads of their own, unless the source is the destination.
 void insert_rows(Image& dst, cr<Sprite> src, Vec pos, blend_pf bf, int optional, int first_row,
                  int end_row);
+void insert_rows(Image& dst, cr<Image> src, Vec pos, blend_pf bf, int first_row, int end_row);
 
 // The others stay silent on empty pictures.
 void insert(Image& dst, cr<Image> src, Vec pos, blend_pf bf);
