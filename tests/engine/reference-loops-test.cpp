@@ -4,7 +4,6 @@
 
 #include <cmath>
 #include <functional>
-#include <random>
 
 #include "engine/drawing-support.hpp"
 #include "engine/graphic/image/blend.hpp"
@@ -19,57 +18,11 @@
 #include "engine/graphic/util/table-run.hpp"
 #include "engine/graphic/util/value-noise.hpp"
 #include "engine/graphic/util/zoom.hpp"
+#include "engine/random-drawing.hpp"
 #include "engine/timing.hpp"
 #include "support/checks.hpp"
 
 namespace {
-
-class Random {
-public:
-  int below(int n) { return std::uniform_int_distribution(0, n - 1)(engine); }
-  int between(int low, int high) { return std::uniform_int_distribution(low, high)(engine); }
-
-  Image picture(int w, int h) {
-    Image image(w, h);
-    for (Pal8& p : image)
-      p = below(256);
-    return image;
-  }
-
-  Sprite sprite(int w, int h) { return {picture(w, h), picture(w, h)}; }
-
-  void fill(Color_table& table, std::size_t size) {
-    table.resize(size);
-    for (std::uint8_t& entry : table)
-      entry = static_cast<std::uint8_t>(below(256));
-  }
-
-  // A position for a w × h picture on a dst_w × dst_h one. The first nine of every run straddle
-  // each edge and corner (and the middle); the rest lie anywhere from just outside the left or top
-  // edge to just outside the right or bottom edge, with a fraction.
-  Vec position(int w, int h, int dst_w, int dst_h) {
-    const auto coordinate = [&](int side, int dst_side, int place) {
-      const real fraction = static_cast<real>(below(4)) / 4;
-      switch (place) {
-        case 0: return static_cast<real>(-side / 2) - fraction;
-        case 1: return static_cast<real>(dst_side - side / 2) + fraction;
-        case 2: return static_cast<real>(dst_side / 2) + fraction;
-        default: return static_cast<real>(between(-side - 2, dst_side + 2)) + fraction;
-      }
-    };
-    const int place = placed++;
-    if (place < 9)
-      return {coordinate(w, dst_w, place % 3), coordinate(h, dst_h, place / 3)};
-    return {coordinate(w, dst_w, 3), coordinate(h, dst_h, 3)};
-  }
-
-  // Starts the edge placements again.
-  void new_run() { placed = 0; }
-
-private:
-  std::mt19937 engine{20'250'101};
-  int placed = 0;
-};
 
 // Where two pictures first differ; empty when they are the same.
 Str first_difference(cr<Image> actual, cr<Image> expected) {
@@ -97,13 +50,6 @@ void reference_insert(Image& dst, cr<Image> src, const Image* mask, Vec pos, aut
     }
 }
 
-// Both settings of the AVX2 loops that the processor allows.
-std::vector<bool> avx2_settings() {
-  if (graphic::avx2_loops)
-    return {true, false};
-  return {false};
-}
-
 class Reference_loops : public testing::Test {
 protected:
   Reference_loops() {
@@ -118,7 +64,7 @@ protected:
   }
   ~Reference_loops() override { graphic::avx2_loops = avx2_at_start; }
 
-  Random random;
+  Random_drawing random{20'250'101};
   const bool avx2_at_start = graphic::avx2_loops;
 };
 
@@ -356,7 +302,7 @@ TEST_F(Reference_loops, table_and_colour_passes_on_one_and_on_eight_threads) {
 }
 
 // Grey and red pixels with runs of equal ones, as pictures have; white now and then.
-Image ramp_picture(Random& random, int w, int h) {
+Image ramp_picture(Random_drawing& random, int w, int h) {
   Image image(w, h);
   Pal8 p = 0;
   for (Pal8& pixel : image) {

@@ -5,13 +5,12 @@
 #include "engine/graphic/util/row-bands.hpp"
 
 #include <atomic>
-#include <random>
 
 #include "engine/drawing-support.hpp"
 #include "engine/graphic/image/blend.hpp"
 #include "engine/graphic/util/dither.hpp"
 #include "engine/graphic/util/insert.hpp"
-#include "engine/graphic/util/simd.hpp"
+#include "engine/random-drawing.hpp"
 #include "engine/timing.hpp"
 #include "support/checks.hpp"
 #include "support/log-capture.hpp"
@@ -19,41 +18,19 @@
 
 namespace {
 
-class Random {
-public:
-  int between(int low, int high) { return std::uniform_int_distribution(low, high)(engine); }
-
-  Image picture(int w, int h) {
-    Image image(w, h);
-    for (Pal8& p : image)
-      p = between(0, 255);
-    return image;
+// Bands of 0 to 7 rows from above the picture to below it, covering every row once.
+std::vector<std::pair<int, int>> random_bands(Random_drawing& random, int h) {
+  std::vector<std::pair<int, int>> bands;
+  int first = -random.between(0, 3);
+  while (first < h + 3) {
+    const int end = first + random.between(0, 7);
+    bands.emplace_back(first, end);
+    first = end;
   }
-
-  // Bands of 0 to 7 rows from above the picture to below it, covering every row once.
-  std::vector<std::pair<int, int>> bands(int h) {
-    std::vector<std::pair<int, int>> bands;
-    int first = -between(0, 3);
-    while (first < h + 3) {
-      const int end = first + between(0, 7);
-      bands.emplace_back(first, end);
-      first = end;
-    }
-    return bands;
-  }
-
-private:
-  std::mt19937 engine{20'260'101};
-};
+  return bands;
+}
 
 Pal8 mix_blend(Pal8 in, Pal8 bg, int optional) { return in * 3 + bg * 5 + optional; }
-
-// Both settings of the AVX2 loops that the processor allows.
-std::vector<bool> avx2_settings() {
-  if (graphic::avx2_loops)
-    return {true, false};
-  return {false};
-}
 
 class Row_bands : public testing::Test {
 protected:
@@ -66,7 +43,7 @@ protected:
   }
   ~Row_bands() override { graphic::avx2_loops = avx2_at_start; }
 
-  Random random;
+  Random_drawing random{20'260'101};
   const bool avx2_at_start = graphic::avx2_loops;
 };
 
@@ -92,25 +69,14 @@ TEST_F(Row_bands, insert_rows_band_by_band_draws_what_insert_draws) {
       for (const Veci size : sizes)
         for (int trial = 0; trial < 30; ++trial) {
           const Image ground = random.picture(random.between(1, 90), random.between(1, 70));
-          const Sprite src(random.picture(size.x, size.y), random.picture(size.x, size.y));
-          // The first nine straddle each edge and corner, the rest lie anywhere around.
-          const auto coordinate = [&](int side, int dst_side, int place) {
-            const real fraction = static_cast<real>(random.between(0, 3)) / 4;
-            switch (place) {
-              case 0: return static_cast<real>(-side / 2) - fraction;
-              case 1: return static_cast<real>(dst_side - side / 2) + fraction;
-              case 2: return static_cast<real>(dst_side / 2) + fraction;
-              default: return static_cast<real>(random.between(-side - 2, dst_side + 2)) + fraction;
-            }
-          };
-          const Vec pos = trial < 9 ? Vec(coordinate(size.x, ground.w, trial % 3),
-                                          coordinate(size.y, ground.h, trial / 3))
-                                    : Vec(coordinate(size.x, ground.w, 3),
-                                          coordinate(size.y, ground.h, 3));
+          const Sprite src = random.sprite(size.x, size.y);
+          if (trial == 0)
+            random.new_run(); // the first nine straddle each edge and corner
+          const Vec pos = random.position(size.x, size.y, ground.w, ground.h);
           Image whole = ground;
           insert(whole, src, pos, blend.blend, blend.optional);
           Image banded = ground;
-          for (const auto& [first, end] : random.bands(ground.h))
+          for (const auto& [first, end] : random_bands(random, ground.h))
             insert_rows(banded, src, pos, blend.blend, blend.optional, first, end);
           ASSERT_EQ(rows_of(banded), rows_of(whole))
               << blend.name << ", avx2 " << avx2 << ", " << size.x << "x" << size.y << " on "
@@ -119,7 +85,7 @@ TEST_F(Row_bands, insert_rows_band_by_band_draws_what_insert_draws) {
           whole = ground;
           insert(whole, src.image, pos, blend.blend);
           banded = ground;
-          for (const auto& [first, end] : random.bands(ground.h))
+          for (const auto& [first, end] : random_bands(random, ground.h))
             insert_rows(banded, src.image, pos, blend.blend, first, end);
           ASSERT_EQ(rows_of(banded), rows_of(whole))
               << "image, " << blend.name << ", avx2 " << avx2 << ", " << size.x << "x" << size.y
@@ -169,7 +135,7 @@ TEST_F(Row_bands, dither_x4_rows_band_by_band_dithers_as_dither_x4) {
         Image whole = src;
         dither_x4(whole, animate);
         Image banded = src;
-        for (const auto& [first, end] : random.bands(src.h))
+        for (const auto& [first, end] : random_bands(random, src.h))
           dither_x4_rows(banded, animate, first, end);
         ASSERT_EQ(rows_of(banded), rows_of(whole))
             << "frame " << frame << ", animate " << animate << ", " << size.x << "x" << size.y;
@@ -208,7 +174,7 @@ TEST_F(Row_bands, dither_x4_gives_its_rule_for_every_index_in_every_phase) {
             << "avx2 " << avx2 << ", frame " << frame << ", " << threads << " threads";
       }
       Image banded = src;
-      for (const auto& [first, end] : random.bands(src.h))
+      for (const auto& [first, end] : random_bands(random, src.h))
         dither_x4_rows(banded, true, first, end);
       ASSERT_EQ(rows_of(banded), rows_of(expected)) << "avx2 " << avx2 << ", frame " << frame;
     }
