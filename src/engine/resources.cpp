@@ -77,6 +77,8 @@ Strs get_all_res_names(bool with_folders) {
                         "Попытка получить их из ОС...";
   const Str folder = disk_folder();
   Strs names;
+  if (!std::filesystem::is_directory(folder))
+    return names; // nothing to list without the folder either
   for (cr<Str> path : files_in_dir(folder))
     if (with_folders || !std::filesystem::is_directory(path))
       names.push_back(path.substr(folder.size()));

@@ -89,6 +89,12 @@ TEST_F(Resources, names_come_from_the_folder_without_an_archive) {
             2);
 }
 
+TEST_F(Resources, without_an_archive_or_a_folder_there_are_no_names) {
+  std::filesystem::remove_all(dir.path("resources"));
+  EXPECT_THAT(get_all_res_names(true), IsEmpty());
+  EXPECT_THAT(get_all_res_names(false), IsEmpty());
+}
+
 TEST_F(Resources, json_is_parsed_strictly) {
   dir.write("resources/good.json", R"({"a": [1, 2]} )");
   EXPECT_EQ(load_json_from_res("good.json")["a"][1], 2);
