@@ -1,7 +1,5 @@
 #include "game/scene/scene-game.hpp"
 
-#include <ctime>
-
 #include "engine/graphic/font/font-list.hpp"
 #include "engine/graphic/quality.hpp"
 #include "engine/graphic/util/draw.hpp"
@@ -11,7 +9,6 @@
 #include "engine/paths.hpp"
 #include "engine/sound/sound-helpers.hpp"
 #include "engine/timing.hpp"
-#include "engine/window/hooks.hpp"
 #include "game/entity/collider/collider.hpp"
 #include "game/entity/entity-mgr.hpp"
 #include "game/entity/pool-info.hpp"
