@@ -203,4 +203,21 @@ TEST_F(Row_bands, for_row_bands_covers_every_row_once_on_any_thread_count) {
   EXPECT_EQ(order, (std::vector{0, 16, 16, 32, 32, 40}));
 }
 
+TEST_F(Row_bands, a_band_that_throws_fails_the_call_once_every_band_has_run) {
+  for (const int threads : {1, 8}) {
+    const int ran = on_threads(threads, [] {
+      std::atomic<int> bands = 0;
+      EXPECT_THROW(graphic::for_row_bands(100, true,
+                                          [&](int first, int) {
+                                            ++bands;
+                                            if (first == 16 || first == 48)
+                                              throw std::runtime_error("band");
+                                          }),
+                   std::runtime_error);
+      return bands.load();
+    });
+    EXPECT_EQ(ran, 7) << threads;
+  }
+}
+
 } // namespace

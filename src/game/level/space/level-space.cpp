@@ -125,9 +125,8 @@ void Level_space::draw(Image& dst) const {
     std::fill(dst.pixels.begin() + dst.size, dst.pixels.end(), Pal8::black);
   // Band by band of rows, each on one thread: the clear, the layers and the dither reach every
   // pixel in the same order as when each of them goes over the whole frame in turn.
-  const bool parallel = dst.size >= graphic::small_image_pixels;
-  graphic::for_row_bands(dst.h, parallel, [&](int first, int end) {
-    try {
+  try {
+    graphic::for_row_bands(dst.h, dst.size >= graphic::small_image_pixels, [&](int first, int end) {
       if (state.clear_bg)
         std::fill(dst.row(first), dst.row(end), Pal8::black);
       for (std::size_t i = 0; i < state.layers.size(); ++i)
@@ -135,12 +134,11 @@ void Level_space::draw(Image& dst) const {
           Tilemap::draw_rows(dst, placements[i], state.layers[i].blend, blend_args[i], first, end);
       if (dither)
         dither_x4_rows(dst, true, first, end);
-    } catch (...) { // from a blend function
-#pragma omp critical(level_space_draw_failure)
-      if (!failure)
-        failure = std::current_exception();
-    }
-  });
+    });
+  } catch (...) { // from a blend function; a tile's own failure comes first
+    if (!failure)
+      throw;
+  }
   if (failure)
     std::rethrow_exception(failure);
 }

@@ -119,18 +119,16 @@ Tilemap::Tilemap(cr<Str> res_name) {
 }
 
 void Tilemap::draw(Image& dst, Vec offset, blend_pf bf, int optional) const {
-  Placement placement = place(dst, offset);
-  if (!placement.tiles.empty()) {
-    const bool parallel = dst.size >= graphic::small_image_pixels;
-    graphic::for_row_bands(dst.h, parallel, [&](int first, int end) {
-      try {
-        draw_rows(dst, placement, bf, optional, first, end);
-      } catch (...) { // from a blend function
-#pragma omp critical(tilemap_draw_failure)
-        if (!placement.failure)
-          placement.failure = std::current_exception();
-      }
-    });
+  const Placement placement = place(dst, offset);
+  try {
+    if (!placement.tiles.empty())
+      graphic::for_row_bands(dst.h, dst.size >= graphic::small_image_pixels,
+                             [&](int first, int end) {
+                               draw_rows(dst, placement, bf, optional, first, end);
+                             });
+  } catch (...) { // from a blend function; a tile's own failure comes first
+    if (!placement.failure)
+      throw;
   }
   if (placement.failure)
     std::rethrow_exception(placement.failure);
