@@ -3,9 +3,9 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/graphic/animation/anim-mgr.hpp"
-#include "game-devkit/game-entities.hpp"
 #include "game/entity/entity-mgr.hpp"
 #include "game/util/cmd/cmd.hpp"
+#include "game/util/game-run.hpp"
 #include "game/util/game-settings.hpp"
 #include "support/canvas-copy.hpp"
 #include "util/math/random.hpp"

@@ -9,12 +9,17 @@
 #include "game/util/debug-switches.hpp"
 #include "game/util/effect-mgr.hpp"
 
-void start_game_run(cr<std::deque<Level_maker>> makers) {
-  ryx::effect_mgr = std::make_shared<Effect_mgr>();
-  graphic::hitbox_overlay = std::make_shared<Image>(graphic::width, graphic::height, Pal8::black);
+Entity_mgr& install_game_entities() {
   ryx::entity_mgr = std::make_unique<Entity_mgr>();
   reset_anim_mgr();
   ryx::entity_mgr->register_types();
+  return *ryx::entity_mgr;
+}
+
+void start_game_run(cr<std::deque<Level_maker>> makers) {
+  ryx::effect_mgr = std::make_shared<Effect_mgr>();
+  graphic::hitbox_overlay = std::make_shared<Image>(graphic::width, graphic::height, Pal8::black);
+  install_game_entities();
   ryx::level_mgr = std::make_unique<Level_mgr>(makers);
   ryx::camera =
       std::make_shared<Camera>(Camera{.pos = {graphic::width * 0.5, graphic::height * 0.5}});

@@ -6,6 +6,12 @@
 
 #include "game/level/level-mgr.hpp"
 
+class Entity_mgr;
+
+// A new entity manager in ryx::entity_mgr, over new animations, with every entity type of the
+// entities file; the tools and tests that play with the game's entities use it alone.
+Entity_mgr& install_game_entities();
+
 // Replaces the run's globals: an empty effect list, a blank hitbox overlay of the canvas size, a
 // new entity manager over new animations with the types of the entities file, a level manager
 // over the makers and a still camera at the canvas centre.
