@@ -14,10 +14,10 @@
 #include "support/checks.hpp"
 #include "support/game-dir.hpp"
 #include "support/log-capture.hpp"
+#include "support/overlap.hpp"
 #include "support/pictures.hpp"
 #include "support/threads.hpp"
 #include "util/file/json-file.hpp"
-#include "util/math/overlap.hpp"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "util/math/overlap.hpp"
+#include "support/overlap.hpp"
 
 #include <algorithm>
 #include <map>

@@ -1,5 +1,5 @@
-// Whether any two of many rectangles share a pixel: a sweep over x that keeps the rows of the
-// rectangles it is inside, so large sets cost n log n.
+// Whether any two of many rectangles share a pixel, for tests that check their fixtures: a sweep
+// over x that keeps the rows of the rectangles it is inside, so large sets cost n log n.
 #pragma once
 
 #include <span>
