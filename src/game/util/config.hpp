@@ -13,6 +13,10 @@ void load_config();
 // their stored scancodes.
 void save_config();
 
+// Until the next load, saving leaves the file alone, as at start-up; for tests that share a
+// process.
+void forget_loaded_config();
+
 // Warns when a settings node is null or empty.
 void node_check(cr<json> node);
 
