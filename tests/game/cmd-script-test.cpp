@@ -9,10 +9,8 @@ namespace {
 class Cmd_script : public Console_test {
 protected:
   Temp_dir dir;
-  Str old_launch_dir = launch_dir;
 
   Cmd_script() { launch_dir = dir.path(); }
-  ~Cmd_script() override { launch_dir = old_launch_dir; }
 
   static Str started(cr<Str> path) { return "запуск скрипта \"" + path + '"'; }
   static Str ended(cr<Str> path) { return "завершение скрипта \"" + path + '"'; }

@@ -4,7 +4,6 @@
 #include "engine/graphic/font/font-list.hpp"
 #include "engine/input/keys-info.hpp"
 #include "engine/input/rebinding.hpp"
-#include "engine/input/text-input.hpp"
 #include "engine/locale.hpp"
 #include "engine/window/hooks.hpp"
 #include "game/menu/item/menu-item.hpp"
@@ -29,16 +28,6 @@ Scene_test::Scene_test() {
   };
   ryx::soft_exit = [this] { ++exits; };
   load_config();
-}
-
-Scene_test::~Scene_test() {
-  ryx::scene_mgr.clear();
-  ryx::rebind_key = {};
-  ryx::reset_keymap = {};
-  ryx::soft_exit = {};
-  ryx::keys_info = {};
-  ryx::text_input = {};
-  graphic::canvas.reset();
 }
 
 void Scene_test::open(cr<Shared<Scene>> scene) {

@@ -38,10 +38,6 @@ protected:
               std::chrono::duration<double>(time)));
     };
   }
-  ~State_saver() override {
-    ryx::state_saver.reset();
-    Task_state_saver::now = Task_state_saver::Clock::now;
-  }
 
   // Moves the clock on by dt, then runs one step.
   Strs step_by(Seconds dt) {

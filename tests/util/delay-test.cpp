@@ -26,15 +26,11 @@ public:
     requests().clear();
     delay_system_sleep = [](nanoseconds duration) { requests().push_back(duration.count()); };
   }
-  ~Sleep_requests() { delay_system_sleep = _old; }
 
   static std::vector<std::int64_t>& requests() {
     static std::vector<std::int64_t> list;
     return list;
   }
-
-private:
-  void (*_old)(nanoseconds) = delay_system_sleep;
 };
 
 TEST(Delay, starts_with_the_92_percent_split) {
