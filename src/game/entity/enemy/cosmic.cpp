@@ -19,7 +19,7 @@ double left_of(cr<Timer> timer) { return timer.period > 0 ? timer.remaining / ti
 
 Anim* anim_named(cr<Str> name) { return current_anim_mgr().find_anim(name).get(); }
 
-// In the order the keys were always read, so a broken entry reports the same key first.
+// Read in this order, so that of several broken keys the first listed is reported.
 Cosmic::Settings read_settings(cr<json> node) {
   const Strs names = node.value("animations", json()).get<Strs>();
   return {.anim_a = anim_named(names.at(0)),
