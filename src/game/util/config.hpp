@@ -15,6 +15,3 @@ void save_config();
 
 // Warns when a settings node is null or empty.
 void node_check(cr<json> node);
-
-void load_config_game(cr<json> node);
-void load_config_input(cr<json> node);
