@@ -150,6 +150,7 @@ struct Config_test : testing::Test {
 };
 
 TEST_F(Config_test, a_first_run_creates_the_file_and_writes_every_key_back) {
+  install_window_hooks(); // the load whose settings the game saves at its end
   {
     const Log_capture log;
     load_config();
@@ -228,6 +229,7 @@ TEST_F(Config_test, every_value_is_read_and_written_back_as_it_was) {
 TEST_F(Config_test, missing_keys_keep_their_settings_and_unknown_keys_survive) {
   graphic::show_fps = true;
   ryx::first_start = false;
+  install_window_hooks();
   const Log_capture log;
   const Str saved = load_and_save(
       R"({"graphic": {"sync": {}, "mine": [1]}, "game": {"hud": "HEX", "unknown": 5}, "x": null})");
@@ -272,6 +274,31 @@ TEST_F(Config_test, a_save_before_the_key_mapper_exists_keeps_the_stored_binding
   EXPECT_EQ(nlohmann::json::parse(load_and_save(R"({"input": {"bomb": 30, "up": 17}})"))["input"],
             nlohmann::json::parse(R"({"bomb": 30, "up": 17})"));
   EXPECT_EQ(nlohmann::json::parse(load_and_save("{}"))["input"], nlohmann::json::object());
+}
+
+// The start-up failed between the two loads (the window opened, the locale did not load): what the
+// first load could not apply is saved as the file holds it.
+TEST_F(Config_test, a_save_after_the_first_load_alone_keeps_what_it_could_not_apply) {
+  const Str text = R"({"game": {"locale": "locales/EN.json"},
+      "graphic": {"palette": "graphic/images/palettes/cold.png", "gamma": 2.5},
+      "input": {"up": 17, "shoot": 1000000000}})";
+  dir.write(config_file, text);
+  load_config();
+  EXPECT_EQ(ryx::locale_file, "locales/EN.json"); // it could not be loaded, and stays chosen
+  install_window_hooks();
+  graphic::palette_file = graphic::default_palette_file;
+  save_config();
+  const auto saved = nlohmann::json::parse(dir.read(config_file));
+  const auto original = nlohmann::json::parse(text);
+  EXPECT_EQ(saved["game"]["locale"], original["game"]["locale"]);
+  EXPECT_EQ(saved["graphic"]["palette"], original["graphic"]["palette"]);
+  EXPECT_EQ(saved["graphic"]["gamma"], original["graphic"]["gamma"]);
+  EXPECT_EQ(saved["input"], original["input"]);
+  EXPECT_EQ(saved["graphic"]["frame_skip"], 3); // the rest as the load took it
+
+  load_config(); // with the window: now every setting is the game's
+  save_config();
+  EXPECT_EQ(nlohmann::json::parse(dir.read(config_file))["graphic"]["gamma"], 2.5);
 }
 
 TEST_F(Config_test, a_reload_without_first_start_starts_again) {

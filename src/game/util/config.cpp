@@ -115,13 +115,19 @@ T value_or(const json* value, cr<Str> key, T fallback) {
 }
 
 // One key of the file: how the load takes its value (null when the key is missing) into the
-// setting, and how the save writes the setting back.
+// setting, and how the save writes the setting back. A read returns false when the setting
+// cannot take the value yet: the palette, the gamma and the key bindings wait for the window,
+// which the first load comes before. A save after such a load leaves the file's value, so a
+// start-up that fails then loses none of the player's choices.
 struct Setting {
   Cstr place; // the node: "" for the top level, "graphic.sync"
   Cstr key;
-  std::function<void(const json* value, cr<Str> key)> read;
+  std::function<bool(const json* value, cr<Str> key)> read;
   std::function<void(json& node, Cstr key)> write;
 };
+
+// Whether each setting of the table took its value at the last load.
+std::vector<bool> taken;
 
 template <class T>
 auto written(const T& setting) {
@@ -134,6 +140,7 @@ Setting plain(Cstr place, Cstr key, T& setting) {
   return {place, key,
           [&setting](const json* value, cr<Str> where) {
             setting = value_or(value, where, setting);
+            return true;
           },
           written(setting)};
 }
@@ -144,28 +151,30 @@ Setting enumerated(Cstr place, Cstr key, Enum& setting) {
   return {place, key,
           [&setting](const json* value, cr<Str> where) {
             setting = static_cast<Enum>(value_or(value, where, static_cast<int>(setting)));
+            return true;
           },
           [&setting](json& node, Cstr key) { node[key] = static_cast<int>(setting); }};
 }
 
 // [width, height]; a size that no canvas can have keeps the current one, so it is never saved.
-void read_canvas_size(const json* size, cr<Str> key) {
+bool read_canvas_size(const json* size, cr<Str> key) {
   if (!size)
-    return;
+    return true;
   if (!size->is_array())
     fail_at(key, Str("type must be array, but is ") + size->type_name());
   if (size->size() < 2)
     fail_at(key, "an array of two numbers is needed, it has " + std::to_string(size->size()));
   const auto w = number_as<int>((*size)[0], key), h = number_as<int>((*size)[1], key);
   if (!w || !h)
-    return;
+    return true;
   if (!graphic::canvas_size_fits(*w, *h)) {
     ryx::log_warning() << "config: " << in_quotes(key) << " = " << size->dump()
                        << " is no canvas size; the default is used";
-    return;
+    return true;
   }
   graphic::width = *w;
   graphic::height = *h;
+  return true;
 }
 
 bool same_file(cr<Str> a, cr<Str> b) {
@@ -198,23 +207,27 @@ void open_log(cr<Str> name) {
   ryx::reopen_log_file(launch_dir + ryx::path::log_file);
 }
 
-void load_locale_named(const json* value, cr<Str> key) {
+// The locale named stays the setting even when it cannot be loaded, so it is saved again.
+bool load_locale_named(const json* value, cr<Str> key) {
   Str locale = ryx::locale_file;
   try {
     locale = value_or(value, key, locale);
+    ryx::locale_file = locale;
     load_locale(locale);
   } catch (...) {
     ryx::log_error() << "не удалось загрузить файл локализации " << in_quotes(locale);
   }
+  return true;
 }
 
 Setting binding(Cstr key, keycode code) {
   return {"input", key,
           [code](const json* value, cr<Str> where) {
             ryx::bind_key(code, value_or(value, where, get_scancode(code)));
+            return true;
           },
-          // A key without a binding (the window never opened) keeps what the file holds: -1
-          // would bind it to nothing at the next start.
+          // A key that lost its binding keeps what the file holds: -1 would bind it to nothing
+          // at the next start.
           [code](json& node, Cstr key) {
             if (const int scancode = get_scancode(code); scancode != -1)
               node[key] = scancode;
@@ -226,7 +239,10 @@ Setting binding(Cstr key, keycode code) {
 const std::vector<Setting>& settings() {
   static const std::vector<Setting> table{
       {"", "first_start",
-       [](const json* value, cr<Str> where) { ryx::first_start = value_or(value, where, true); },
+       [](const json* value, cr<Str> where) {
+         ryx::first_start = value_or(value, where, true);
+         return true;
+       },
        written(ryx::first_start)},
       plain("", "enable_replay", ryx::enable_replay),
       plain("", "need_tutorial", ryx::need_tutorial),
@@ -237,6 +253,7 @@ const std::vector<Setting>& settings() {
       {"path", "screenshots",
        [](const json* value, cr<Str> where) {
          ryx::path::screenshots = value_or(value, where, ryx::path::screenshots);
+         return true;
        },
        written(ryx::path::screenshots)},
       plain("path", "resources", ryx::path::resources),
@@ -246,6 +263,7 @@ const std::vector<Setting>& settings() {
          ryx::path::replays_dir = value_or(value, where, ryx::path::replays_dir);
          make_dir_if_not_exists(launch_dir + ryx::path::screenshots);
          make_dir_if_not_exists(launch_dir + ryx::path::replays_dir);
+         return true;
        },
        written(ryx::path::replays_dir)},
 
@@ -259,6 +277,7 @@ const std::vector<Setting>& settings() {
        [](const json* value, cr<Str> where) {
          graphic::resize_mode = static_cast<Resize_mode>(
              value_or(value, where, static_cast<int>(graphic::preferred_resize_mode)));
+         return true;
        },
        [](json& node, Cstr key) { node[key] = static_cast<int>(graphic::resize_mode); }},
       enumerated("graphic", "light_quality", graphic::light_quality),
@@ -271,8 +290,10 @@ const std::vector<Setting>& settings() {
       {"graphic", "palette",
        [](const json* value, cr<Str> where) {
          const Str palette = value_or(value, where, graphic::palette_file);
-         if (ryx::init_palette_from_archive) // the window is not there at the first load
-           ryx::init_palette_from_archive(palette);
+         if (!ryx::init_palette_from_archive)
+           return false;
+         ryx::init_palette_from_archive(palette);
+         return true;
        },
        written(graphic::palette_file)},
       plain("graphic", "frame_skip", graphic::frame_skip),
@@ -280,8 +301,10 @@ const std::vector<Setting>& settings() {
       {"graphic", "gamma",
        [](const json* value, cr<Str> where) {
          const double gamma = value_or(value, where, graphic::gamma);
-         if (ryx::set_gamma)
-           ryx::set_gamma(gamma);
+         if (!ryx::set_gamma)
+           return false;
+         ryx::set_gamma(gamma);
+         return true;
        },
        written(graphic::gamma)},
       plain("graphic", "show_fps", graphic::show_fps),
@@ -291,12 +314,14 @@ const std::vector<Setting>& settings() {
       {"graphic.sync", "vsync",
        [](const json* value, cr<Str> where) {
          graphic::set_vsync(value_or(value, where, graphic::vsync));
+         return true;
        },
        written(graphic::vsync)},
       {"graphic.sync", "wait_frame",
        [](const json* value, cr<Str> where) {
          graphic::wait_frame = value_or(value, where, graphic::wait_frame);
          graphic::saved_wait_frame = graphic::wait_frame;
+         return true;
        },
        written(graphic::wait_frame)},
       {"graphic.sync", "disable_frame_limit",
@@ -304,23 +329,29 @@ const std::vector<Setting>& settings() {
          graphic::disable_frame_limit = value_or(value, where, graphic::disable_frame_limit);
          if (graphic::disable_frame_limit)
            graphic::set_vsync(false);
+         return true;
        },
        written(graphic::disable_frame_limit)},
       {"graphic.sync", "target_fps",
        [](const json* value, cr<Str> where) {
          graphic::set_target_fps(value_or(value, where, graphic::vsync_fps));
+         return true;
        },
        written(graphic::target_fps)},
       plain("graphic.sync", "cpu_safe", graphic::cpu_safe),
       plain("graphic.sync", "autoopt_timeout_max", graphic::autoopt_timeout),
 
       {"graphic", "epge",
-       [](const json* effects, cr<Str>) { load_epges(effects ? *effects : json()); },
+       [](const json* effects, cr<Str>) {
+         load_epges(effects ? *effects : json());
+         return true;
+       },
        [](json& node, Cstr key) { save_epges(node[key]); }},
 
       {"log", "file_name",
        [](const json* value, cr<Str> where) {
          open_log(with_forward_slashes(value_or(value, where, ryx::path::log_file)));
+         return true;
        },
        written(ryx::path::log_file)},
       plain("log.streams", "terminal", ryx::log_switches.terminal),
@@ -337,6 +368,7 @@ const std::vector<Setting>& settings() {
          ryx::priority = value_or(value, where, ryx::priority);
          if (ryx::priority != 1)
            set_priority(ryx::priority);
+         return true;
        },
        written(ryx::priority)},
       plain("game", "menu_bgp", ryx::menu_bgp),
@@ -365,17 +397,18 @@ bool is_checked(cr<Str> place) {
 }
 
 // Reads the settings in order; a checked node is tested when its first key comes.
-void read_settings(cr<Node> root, std::span<const Setting> settings) {
+void read_settings(cr<Node> root, std::span<const Setting> part) {
   Strs entered;
   std::optional<Node> node;
-  for (cr<Setting> setting : settings) {
+  for (cr<Setting> setting : part) {
     if (!node || node->place != setting.place) {
       node = node_at(root, setting.place);
       if (is_checked(node->place) && std::ranges::find(entered, node->place) == entered.end())
         node_check(*node->value);
       entered.push_back(node->place);
     }
-    setting.read(member_of(*node, setting.key), node->key_path(setting.key));
+    taken[static_cast<std::size_t>(&setting - settings().data())] =
+        setting.read(member_of(*node, setting.key), node->key_path(setting.key));
   }
 }
 
@@ -397,6 +430,7 @@ void load_config() {
   const std::span<const Setting> all = settings();
   const auto input = std::ranges::find(all, Str("input"), &Setting::place);
   const Node config{&ryx::config, ""};
+  taken.assign(all.size(), false);
   read_settings(config, {all.begin(), input});
   load_nickname();
   if (ryx::bind_key) // the key mapper is not there at the first load
@@ -412,8 +446,12 @@ void save_config() {
                        << " не был прочитан";
     return;
   }
-  for (cr<Setting> setting : settings())
-    setting.write(node_ref(ryx::config, setting.place), setting.key);
+  for (std::size_t i = 0; i < settings().size(); ++i) {
+    cr<Setting> setting = settings()[i];
+    json& node = node_ref(ryx::config, setting.place);
+    if (taken[i])
+      setting.write(node, setting.key);
+  }
   save_nickname();
   make_dir_if_not_exists(launch_dir + ryx::path::config_dir);
   save(ryx::config, config_path());
