@@ -368,6 +368,29 @@ TEST_F(Config_test, values_of_the_wrong_type_fail_naming_the_file_and_the_key) {
             nlohmann::json({640, 480}));
 }
 
+TEST_F(Config_test, a_folder_that_cannot_be_made_fails_naming_the_key_and_the_path) {
+  const std::tuple<Str, Str, Str> cases[]{
+      {"config/fuzz-crash2-min.json", "path.replays_dir", "~./.e/"}, // read after screenshots
+      {"config/fuzz-crash-min.json", "path.screenshots", "/.../s/"},
+      {"config/screenshots-unmakeable.json", "path.screenshots", "/proc/nope/"},
+  };
+  for (const auto& [fixture, key, folder] : cases) {
+    const Str text = bad_input_text(fixture);
+    dir.write(config_file, text);
+    EXPECT_TRUE(has_in_order(error_of([] { load_config(); }),
+                             {"at \"" + key + "\": cannot make the directory \"" +
+                                  dir.path("build/bin/") + folder + "\": ",
+                              "No such file or directory"}))
+        << fixture;
+    save_config();
+    EXPECT_EQ(dir.read(config_file), text);
+  }
+  std::filesystem::remove_all(dir.path("build/configs"));
+  dir.write("build/configs", ""); // a file where the folder goes
+  EXPECT_THAT(error_of([] { load_config(); }),
+              HasSubstr("cannot make the directory \"" + dir.path("build/bin/./../configs/") + "\""));
+}
+
 // Numbers that the setting cannot hold, or sizes no canvas has, are warned about and replaced by
 // the default, which is saved back like a missing key's.
 TEST_F(Config_test, numbers_out_of_range_keep_the_default_with_a_warning) {

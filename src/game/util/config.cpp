@@ -114,6 +114,18 @@ T value_or(const json* value, cr<Str> key, T fallback) {
     return value_as<T>(*value, key);
 }
 
+// Made when missing. One that cannot be made fails naming the key that names it, if any.
+void make_folder(cr<Str> path, cr<Str> key = {}) {
+  try {
+    make_dir_if_not_exists(path);
+  } catch (const std::filesystem::filesystem_error& error) {
+    const Str reason = "cannot make the directory " + in_quotes(path) + ": " + error.code().message();
+    if (key.empty())
+      throw ryx::Error(reason);
+    fail_at(key, reason);
+  }
+}
+
 // One key of the file: how the load takes its value (null when the key is missing) into the
 // setting, and how the save writes the setting back. A read returns false when the setting
 // cannot take the value yet: the palette, the gamma and the key bindings wait for the window,
@@ -154,6 +166,17 @@ Setting enumerated(Cstr place, Cstr key, Enum& setting) {
             return true;
           },
           [&setting](json& node, Cstr key) { node[key] = static_cast<int>(setting); }};
+}
+
+// A folder the game writes into, made when it is missing.
+Setting folder(Cstr key, Str& setting) {
+  return {"path", key,
+          [&setting](const json* value, cr<Str> where) {
+            setting = value_or(value, where, setting);
+            make_folder(launch_dir + setting, where);
+            return true;
+          },
+          written(setting)};
 }
 
 // [width, height]; a size that no canvas can have keeps the current one, so it is never saved.
@@ -250,22 +273,10 @@ const std::vector<Setting>& settings() {
       plain("debug", "empty_level_first", ryx::empty_level_first),
       plain("debug", "start_script", ryx::start_script),
 
-      {"path", "screenshots",
-       [](const json* value, cr<Str> where) {
-         ryx::path::screenshots = value_or(value, where, ryx::path::screenshots);
-         return true;
-       },
-       written(ryx::path::screenshots)},
+      folder("screenshots", ryx::path::screenshots),
       plain("path", "resources", ryx::path::resources),
       plain("path", "os_resources_dir", ryx::path::os_resources_dir),
-      {"path", "replays_dir",
-       [](const json* value, cr<Str> where) {
-         ryx::path::replays_dir = value_or(value, where, ryx::path::replays_dir);
-         make_dir_if_not_exists(launch_dir + ryx::path::screenshots);
-         make_dir_if_not_exists(launch_dir + ryx::path::replays_dir);
-         return true;
-       },
-       written(ryx::path::replays_dir)},
+      folder("replays_dir", ryx::path::replays_dir),
 
       {"graphic", "canvas_size", read_canvas_size,
        [](json& node, Cstr key) { node[key] = {graphic::width, graphic::height}; }},
@@ -422,7 +433,7 @@ void node_check(cr<json> node) {
 
 void load_config() {
   ryx::log_info() << "чтение конфига...";
-  make_dir_if_not_exists(launch_dir + ryx::path::config_dir);
+  make_folder(launch_dir + ryx::path::config_dir);
   ryx::log_info() << "файл конфига: " << in_quotes(config_path());
   document_from_file = false;
   load(ryx::config, config_path(), true);
@@ -453,6 +464,6 @@ void save_config() {
       setting.write(node, setting.key);
   }
   save_nickname();
-  make_dir_if_not_exists(launch_dir + ryx::path::config_dir);
+  make_folder(launch_dir + ryx::path::config_dir);
   save(ryx::config, config_path());
 }
