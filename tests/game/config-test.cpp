@@ -398,6 +398,8 @@ TEST_F(Config_test, numbers_out_of_range_keep_the_default_with_a_warning) {
       {R"({"graphic": {"resize_mode": 1e300}})", "graphic.resize_mode", "\"resize_mode\": 0"},
       {R"({"graphic": {"frame_skip": -1e300}})", "graphic.frame_skip", "\"frame_skip\": 3"},
       {R"({"graphic": {"frame_skip": 4294967296}})", "graphic.frame_skip", "\"frame_skip\": 3"},
+      {R"({"graphic": {"frame_skip": 31}})", "graphic.frame_skip", "\"frame_skip\": 3"},
+      {R"({"graphic": {"frame_skip": -1}})", "graphic.frame_skip", "\"frame_skip\": 3"},
       {R"({"graphic": {"motion_blur_quality_mul": 1e300}})", "graphic.motion_blur_quality_mul",
        "\"motion_blur_quality_mul\": 1.0"},
       {R"({"graphic": {"sync": {"target_fps": 1e300}}})", "graphic.sync.target_fps",
@@ -427,6 +429,29 @@ TEST_F(Config_test, numbers_out_of_range_keep_the_default_with_a_warning) {
   load_config();
   EXPECT_EQ(graphic::width, 1023);
   EXPECT_EQ(graphic::frame_skip, 2);
+}
+
+// Both were accepted and saved back.
+TEST_F(Config_test, frame_skip_and_key_codes_past_what_the_menus_offer_take_the_default) {
+  install_window_hooks();
+  const std::tuple<Str, int> fixtures[]{{"config/frame-skip-max.json", 3}, // the default
+                                        {"config/key-up-1e9.json", 0}};   // as the file says
+  for (const auto& [fixture, frame_skip] : fixtures) {
+    dir.write(config_file, bad_input_text(fixture));
+    const Log_capture log;
+    load_config();
+    EXPECT_EQ(log.count("is out of range; the default is used"), 1) << fixture;
+    save_config();
+    const auto saved = nlohmann::json::parse(dir.read(config_file));
+    EXPECT_EQ(saved["graphic"]["frame_skip"], frame_skip) << fixture;
+    EXPECT_EQ(saved["input"]["up"], 328) << fixture; // the default binding
+  }
+  const std::pair<int, int> codes[]{{0, 328}, {1, 1}, {767, 767}, {768, 767}, {-5, 767}};
+  for (const auto& [code, bound] : codes) {
+    dir.write(config_file, nlohmann::json{{"input", {{"up", code}}}}.dump());
+    load_config();
+    EXPECT_EQ(get_scancode(ryx::keycode::up), bound) << code;
+  }
 }
 
 TEST_F(Config_test, a_file_that_does_not_parse_names_itself_and_is_left_as_it_was) {

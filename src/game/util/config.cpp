@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <span>
 
@@ -88,15 +89,19 @@ T value_as(cr<json> value, cr<Str> key) {
   }
 }
 
-// A number that the setting's type cannot hold is treated like a missing key, with a warning.
+// A number that the setting's type cannot hold, or one outside the bounds that the menus keep, is
+// treated like a missing key, with a warning.
 template <class T>
-std::optional<T> number_as(cr<json> value, cr<Str> key) {
+std::optional<T> number_as(cr<json> value, cr<Str> key, T low = std::numeric_limits<T>::lowest(),
+                           T high = std::numeric_limits<T>::max()) {
   std::optional<T> number;
   try {
     number = checked_number<T>(value);
   } catch (const json::exception& error) {
     fail_at(key, error.what());
   }
+  if (number && (*number < low || *number > high))
+    number.reset();
   if (!number)
     ryx::log_warning() << "config: " << in_quotes(key) << " = " << value.dump()
                        << " is out of range; the default is used";
@@ -152,6 +157,17 @@ Setting plain(Cstr place, Cstr key, T& setting) {
   return {place, key,
           [&setting](const json* value, cr<Str> where) {
             setting = value_or(value, where, setting);
+            return true;
+          },
+          written(setting)};
+}
+
+template <class T>
+Setting within(Cstr place, Cstr key, T& setting, T low, T high) {
+  return {place, key,
+          [&setting, low, high](const json* value, cr<Str> where) {
+            if (value)
+              setting = number_as(*value, where, low, high).value_or(setting);
             return true;
           },
           written(setting)};
@@ -246,7 +262,10 @@ bool load_locale_named(const json* value, cr<Str> key) {
 Setting binding(Cstr key, keycode code) {
   return {"input", key,
           [code](const json* value, cr<Str> where) {
-            ryx::bind_key(code, value_or(value, where, get_scancode(code)));
+            const int bound = get_scancode(code);
+            ryx::bind_key(code, value ? number_as(*value, where, min_scancode, max_scancode)
+                                            .value_or(bound)
+                                      : bound);
             return true;
           },
           // A key that lost its binding keeps what the file holds: -1 would bind it to nothing
@@ -307,7 +326,7 @@ const std::vector<Setting>& settings() {
          return true;
        },
        written(graphic::palette_file)},
-      plain("graphic", "frame_skip", graphic::frame_skip),
+      within("graphic", "frame_skip", graphic::frame_skip, 0, graphic::max_frame_skip),
       plain("graphic", "auto_frame_skip", graphic::auto_frame_skip),
       {"graphic", "gamma",
        [](const json* value, cr<Str> where) {
