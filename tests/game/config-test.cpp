@@ -481,6 +481,13 @@ TEST_F(Config_test, the_effect_list_travels_with_the_file) {
   EXPECT_EQ(nlohmann::json::parse(dir.read(config_file))["graphic"]["epge"],
             nlohmann::json::parse(R"({"epge_count": 0, "EPGE_0": {"name": "none"}})"));
   EXPECT_EQ(graphic::target_fps, 75);
+
+  dir.write(config_file, bad_input_text("config/2000-effects.json")); // 2,000 glows
+  load_config();
+  EXPECT_EQ(epge_list.size(), max_epge_count);
+  save_config();
+  EXPECT_EQ(nlohmann::json::parse(dir.read(config_file))["graphic"]["epge"]["epge_count"],
+            max_epge_count);
 }
 
 TEST_F(Config_test, the_nickname_file_holds_little_endian_code_units) {
