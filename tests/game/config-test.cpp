@@ -15,11 +15,13 @@
 #include "engine/window/window-settings.hpp"
 #include "game/util/game-settings.hpp"
 #include "game/util/nickname.hpp"
+#include "game/util/own-files.hpp"
 #include "support/bad-inputs.hpp"
 #include "support/checks.hpp"
 #include "support/game-dir.hpp"
 #include "support/log-capture.hpp"
 #include "util/file/path.hpp"
+#include "util/log.hpp"
 #include "util/priority.hpp"
 
 namespace {
@@ -559,8 +561,9 @@ TEST_F(Config_test, a_log_file_outside_the_game_folder_or_on_a_game_file_is_refu
     const Log_capture log;
     load_config();
     EXPECT_EQ(ryx::path::log_file, "./../log.txt") << name;
-    EXPECT_THAT(log.text(), HasSubstr("config: \"log.file_name\" = \"" +
-                                      with_forward_slashes(name) + "\" lies outside"));
+    EXPECT_TRUE(has_in_order(log.text(), {"Error   | ", "config: \"log.file_name\" = \"" +
+                                                            with_forward_slashes(name) +
+                                                            "\" is refused ("}));
   }
   EXPECT_FALSE(std::filesystem::exists(dir.path("build/configs/x.txt")));
   for (cr<Str> name : {Str("./../game.log"), Str("logs.txt")}) {
@@ -568,6 +571,51 @@ TEST_F(Config_test, a_log_file_outside_the_game_folder_or_on_a_game_file_is_refu
     load_config();
     EXPECT_EQ(ryx::path::log_file, name);
   }
+}
+
+// The log once appended into the running start script, which then ran the log's lines. Every
+// spelling of a file the game reads is refused: real paths are compared.
+TEST_F(Config_test, the_log_goes_into_no_file_that_the_game_reads) {
+  namespace fs = std::filesystem;
+  dir.write("build/resources.zip", "zip");
+  dir.write("build/start.txt", "timed 30 exit\n");
+  fs::create_symlink(dir.path("build/resources.zip"), dir.path("build/link.zip"));
+  fs::create_hard_link(dir.path("build/resources.zip"), dir.path("build/hard.zip"));
+  fs::create_directory_symlink(dir.path("build/configs"), dir.path("build/cfg"));
+  const Script_in_use running(dir.path("build/run.txt"));
+  const std::pair<Str, Str> refused[]{
+      {"./../link.zip", "it is the game's resource archive"},
+      {"./../hard.zip", "it is the game's resource archive"},
+      {"./../none/../resources.zip", "it is the game's resource archive"},
+      {"./../cfg/new/log.txt", "it lies in the game's configuration folder"},
+      {"./../start.txt", "it is the game's start script"},
+      {"./../run.txt", "it is the game's running script"},
+  };
+  const auto config = [](cr<Str> log_file) {
+    return nlohmann::json{{"debug", {{"start_script", "../start.txt"}}},
+                          {"log", {{"file_name", log_file}}}}
+        .dump();
+  };
+  for (const auto& [name, reason] : refused) {
+    dir.write(config_file, config(name));
+    const Log_capture log;
+    load_config();
+    EXPECT_EQ(ryx::path::log_file, "./../log.txt") << name;
+    EXPECT_THAT(log.text(), HasSubstr(" is refused (cannot write \"" + dir.path("build/bin/") +
+                                      name + "\": " + reason))
+        << name;
+  }
+  EXPECT_EQ(dir.read("build/start.txt"), "timed 30 exit\n");
+  EXPECT_EQ(dir.read("build/resources.zip"), "zip");
+
+  // The default file is the start script too: the log keeps to the console.
+  ryx::stop_logging(); // as at the first load
+  dir.write(config_file, R"({"debug": {"start_script": "./../log.txt"}})");
+  dir.write("build/log.txt", "print hi\n");
+  const Log_capture log;
+  load_config();
+  EXPECT_THAT(log.text(), HasSubstr("the log file \"./../log.txt\" is refused too (cannot write "));
+  EXPECT_EQ(dir.read("build/log.txt"), "print hi\n");
 }
 
 } // namespace

@@ -19,6 +19,7 @@
 #include "engine/window/window-settings.hpp"
 #include "game/util/game-settings.hpp"
 #include "game/util/nickname.hpp"
+#include "game/util/own-files.hpp"
 #include "util/error.hpp"
 #include "util/file/json-number.hpp"
 #include "util/file/path.hpp"
@@ -216,32 +217,35 @@ bool read_canvas_size(const json* size, cr<Str> key) {
   return true;
 }
 
-bool same_file(cr<Str> a, cr<Str> b) {
-  std::error_code ignored;
-  return std::filesystem::path(a).lexically_normal() == std::filesystem::path(b).lexically_normal() ||
-         std::filesystem::equivalent(a, b, ignored);
+// Why the log cannot go there; nothing when it can. The log stays in the game folder.
+std::optional<Str> log_refusal(cr<Str> name) {
+  if (name.empty())
+    return "the name is empty";
+  if (leads_outside(name, 1))
+    return "it lies outside the game folder";
+  try {
+    check_log_file(launch_dir + name);
+  } catch (const ryx::Error& error) {
+    return error.message();
+  }
+  return std::nullopt;
 }
 
-// The log goes into the game folder, and never into the archive or the configuration.
-bool usable_log_name(cr<Str> name) {
-  if (name.empty() || leads_outside(name, 1))
-    return false;
-  const Str path = launch_dir + name;
-  const Str config_dir = launch_dir + ryx::path::config_dir;
-  const Str normal = std::filesystem::path(path).lexically_normal();
-  return !same_file(path, launch_dir + ryx::path::resources) &&
-         !normal.starts_with(Str(std::filesystem::path(config_dir).lexically_normal())) &&
-         !same_file(path, config_path()) && !same_file(path, launch_dir + ryx::path::nickname_file);
-}
-
+// A name that cannot be used leaves the log on its default file, or on the console alone when
+// even that is one of the game's own files.
 void open_log(cr<Str> name) {
-  if (usable_log_name(name)) {
-    ryx::path::log_file = name;
-  } else {
-    ryx::log_warning() << "config: " << in_quotes("log.file_name") << " = " << in_quotes(name)
-                       << " lies outside the game folder or names a file of the game; "
-                       << in_quotes(ryx::path::default_log_file) << " is used";
-    ryx::path::log_file = ryx::path::default_log_file;
+  const auto refusal = log_refusal(name);
+  ryx::path::log_file = refusal ? ryx::path::default_log_file : name;
+  if (refusal) {
+    ryx::log_error() << "config: " << in_quotes("log.file_name") << " = " << in_quotes(name)
+                     << " is refused (" << *refusal << "); "
+                     << in_quotes(ryx::path::log_file) << " is used";
+    if (const auto also = log_refusal(ryx::path::log_file)) {
+      ryx::log_error() << "the log file " << in_quotes(ryx::path::log_file) << " is refused too ("
+                       << *also << "); the log goes to the console alone";
+      ryx::stop_logging();
+      return;
+    }
   }
   ryx::reopen_log_file(launch_dir + ryx::path::log_file);
 }
