@@ -163,6 +163,7 @@ Setting plain(Cstr place, Cstr key, T& setting) {
           written(setting)};
 }
 
+// A value outside [low, high], the bounds the menus keep, is taken for one out of range.
 template <class T>
 Setting within(Cstr place, Cstr key, T& setting, T low, T high) {
   return {place, key,
