@@ -218,7 +218,7 @@ TEST_F(Binary_test, damaged_settings_never_touch_the_archive_or_a_file_that_fail
                    "graphic": {"canvas_size": [100000, 100000]}})");
   spawn();
   EXPECT_EQ(exit_status(60s), 0) << dir.read("stderr.txt");
-  EXPECT_TRUE(log_holds("\"log.file_name\" = \"./../resources.zip\" lies outside"));
+  EXPECT_TRUE(log_holds("\"log.file_name\" = \"./../resources.zip\" is refused ("));
   EXPECT_TRUE(log_holds("\"graphic.canvas_size\" = [100000,100000] is no canvas size"));
   const Str saved = dir.read("build/configs/config.json");
   EXPECT_THAT(saved, HasSubstr("\"canvas_size\": [\n      512,\n      384\n    ]"));
