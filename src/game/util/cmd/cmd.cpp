@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/timing.hpp"
 #include "game/util/message.hpp"
 #include "util/cleanup-guard.hpp"
 #include "util/log.hpp"
@@ -111,6 +112,15 @@ Strs Cmd::command_matches(cr<Str> line) const {
   return candidates;
 }
 
+std::uint64_t Cmd::tick_output_bytes() const {
+  return _output_tick == ryx::tick_count ? _tick_output_bytes : 0;
+}
+
+void Cmd::count_output(std::size_t bytes) const {
+  _tick_output_bytes = tick_output_bytes() + bytes;
+  _output_tick = ryx::tick_count;
+}
+
 void Cmd::print(cr<Str> text) {
   print_to_console(text, false);
   print_to_screen(text);
@@ -119,6 +129,7 @@ void Cmd::print(cr<Str> text) {
 void Cmd::print_to_console(cr<Str> text, bool is_error) const {
   if (!log_console)
     return;
+  count_output(text.size());
   if (is_error)
     ryx::log_error() << text;
   else
@@ -128,6 +139,7 @@ void Cmd::print_to_console(cr<Str> text, bool is_error) const {
 void Cmd::print_to_screen(cr<Str> text) {
   if (!log_screen || !ryx::message_mgr)
     return;
+  count_output(text.size());
   Message message;
   message.lifetime = screen_lifetime;
   message.text = utf8_to_32(text);
