@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 #include <algorithm>
+#include <exception>
 #include <stdexcept>
 #include <utility>
 
@@ -66,6 +67,7 @@ void Cmd::exec(cr<Str> received) {
     unwinding = true;
   } catch (const ryx::Error& error) {
     print_escaping("error while execute command " + in_quotes(line) + ":\n" + error.what(), true);
+    log_cause(error);
     unwinding = dynamic_cast<const Line_abort*>(&error) != nullptr;
   } catch (...) {
     print_escaping("undefined error while execute command " + in_quotes(line), true);
@@ -73,6 +75,16 @@ void Cmd::exec(cr<Str> received) {
   last_line = line;
   if (unwinding && _depth > 1)
     throw Unwinding{};
+}
+
+void Cmd::log_cause(const std::exception& error) const {
+  try {
+    std::rethrow_if_nested(error);
+  } catch (const std::exception& cause) {
+    print_to_console(Str("caused by: ") + cause.what(), true);
+  } catch (...) {
+    print_to_console("caused by an exception of unknown type", true);
+  }
 }
 
 void Cmd::print_escaping(cr<Str> text, bool is_error) {

@@ -78,6 +78,9 @@ private:
   mutable std::uint64_t _tick_output_bytes = 0; // printed in _output_tick
 
   void count_output(std::size_t bytes) const;
+  // An error thrown with a nested cause (std::throw_with_nested) has the cause logged beneath its
+  // report, at the error level.
+  void log_cause(const std::exception& error) const;
 };
 
 namespace ryx {
