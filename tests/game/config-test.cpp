@@ -526,6 +526,25 @@ TEST_F(Config_test, the_nickname_file_holds_little_endian_code_units) {
   EXPECT_EQ(log.count("nickname file: 3 code units that are no Unicode characters dropped"), 1);
 }
 
+// A 300 MiB file was once read whole (1 GB resident): only what a nickname can need is read, and
+// no more than that is written.
+TEST_F(Config_test, the_nickname_is_read_and_written_up_to_1024_characters) {
+  const Str path = dir.write(nickname_file, Str("Z\0\0\0", 4));
+  std::filesystem::resize_file(path, 300 * 1024 * 1024);
+  const Log_capture log;
+  load_nickname();
+  ASSERT_EQ(ryx::nickname.size(), max_nickname_units);
+  EXPECT_EQ(ryx::nickname[0], U'Z');
+  EXPECT_EQ(log.count("nickname file: only the first 1024 of 78643200 code units read"), 1);
+
+  load_config();
+  ryx::nickname = utf32(max_nickname_units + 10, U'Я');
+  save_config();
+  const Str written = dir.read(nickname_file);
+  EXPECT_EQ(written.size(), 4 * max_nickname_units);
+  EXPECT_EQ(written.substr(written.size() - 4), Str("\x2F\x04\x00\x00", 4));
+}
+
 } // namespace
 
 namespace {
