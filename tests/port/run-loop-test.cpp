@@ -316,11 +316,10 @@ struct Clocked_platform : Loop_platform {
 };
 
 // Between frames the loop waits instead of polling: about two passes a frame, one poll a pass
-// and one before each update. Whatever time the updates are owed when wait-frame mode starts
-// stays owed until the next frame, so it must not cut the wait short.
+// and one before each update. The time the updates are owed must not cut the wait short: in
+// wait-frame mode (here from 0.25 s on) it stays owed until the next frame, and with game time
+// on the clock the owed updates run in the frame's own pass.
 TEST_F(Run_loop_test, waits_for_the_next_frame_without_polling_in_between) {
-  graphic::cpu_safe = true;
-  graphic::target_fps = 60;
   for (const bool wait_frame : {true, false}) {
     for (const Seconds draw_cost : {0.3e-3, 1.1e-3, 2.9e-3, 3.7e-3}) {
       reset_settings();

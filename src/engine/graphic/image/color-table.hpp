@@ -1,5 +1,5 @@
 // The lookup tables through which colours are mixed; tools/gen/color-tables.cpp says what each
-// does. Filled once at start-up, then only read.
+// does. Loaded once (the 16 MiB ones at their first use), then only read.
 #pragma once
 
 #include <atomic>
