@@ -11,9 +11,9 @@ using Nanoseconds = std::chrono::duration<double, std::nano>;
 
 TEST(Thread_settings, the_spin_count_spans_the_spin_time_on_any_processor) {
   const std::pair<double, long> cases[]{
-      {40, 500},   // 40 ns pauses
-      {2.5, 8000}, // short ones
-      {0, 1000},   // none timed
+      {40, 1000},   // 40 ns pauses
+      {2.5, 16000}, // short ones
+      {0, 1000},    // none timed
       {-1, 1000},
       {std::numeric_limits<double>::quiet_NaN(), 1000},
       {1e9, 1}, // a pause of a second still spins once

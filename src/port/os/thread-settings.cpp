@@ -14,7 +14,7 @@ namespace os {
 
 namespace {
 
-// Where no pause instruction can be timed: the count for pauses of some 20 ns.
+// Where no pause instruction can be timed: the count for pauses of some 40 ns.
 constexpr long untimed_spin_count = 1000;
 
 } // namespace

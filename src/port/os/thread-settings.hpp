@@ -7,10 +7,10 @@
 namespace os {
 
 // How long OpenMP's idle workers spin before they sleep: long enough to bridge the main thread's
-// own work between the passes of one frame (up to some 15 us), so that passes run back to back
-// wake nobody, and no longer, since after a frame's last pass every worker spins that long for
-// nothing. The library's default spins for milliseconds after every pass.
-inline constexpr std::chrono::duration<double, std::micro> worker_spin_time{20};
+// own work between the passes of one frame (up to some 15 us, more on a busy machine), so that
+// passes run back to back wake nobody, and not much longer, since after a frame's last pass every
+// worker spins that long for nothing. The library's default spins for milliseconds.
+inline constexpr std::chrono::duration<double, std::micro> worker_spin_time{40};
 
 // GOMP_SPINCOUNT for worker_spin_time: the library spins in pause instructions, which take from
 // a few to some 40 ns depending on the processor. At least 1.
