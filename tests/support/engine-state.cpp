@@ -88,6 +88,8 @@ Restorers assets() {
       kept(table_fade_in_max),
       kept(table_fade_out_max),
       kept(table_blend_alpha),
+      kept(color_table_detail::fade_out_max_waits),
+      kept(color_table_detail::blend_alpha_waits),
       kept(graphic::palette_file),
       kept(graphic::loaded_palette),
       kept(graphic::pal8_converter),

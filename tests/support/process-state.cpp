@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <map>
 
 extern char** environ;
@@ -63,6 +64,9 @@ public:
       for (Restorer& restorer : list.take())
         _restorers.push_back(std::move(restorer));
     _restorers.push_back(kept_environment());
+    _restorers.push_back([folder = std::filesystem::current_path()] {
+      std::filesystem::current_path(folder);
+    });
     _restorers.push_back([threads = omp_get_max_threads()] { omp_set_num_threads(threads); });
     _restorers.push_back(kept_limit(RLIMIT_CORE));
     _restorers.push_back(kept_limit(RLIMIT_FSIZE));

@@ -3,13 +3,14 @@
 //
 // A test may change, and leave changed, every global of the lists (support/engine-state.cpp,
 // game-support/game-state.cpp, window-support/window-state.cpp, main/app-state.cpp), the
-// environment, the OpenMP thread count, the core and file size limits and the test sound device
-// (support/sound-device.hpp). A fixture sets up what it needs and undoes none of it, with one
+// environment, the working folder, the OpenMP thread count, the core and file size limits and
+// the test sound device (support/sound-device.hpp). A fixture sets up what it needs and undoes none of it, with one
 // exception: scenes and tasks still run their destructors when they are put back, so a fixture
 // whose hooks point into itself clears the scenes that may call them. A test that changes state
 // of the process which no list holds adds it to the list of its layer.
 #pragma once
 
+#include <atomic>
 #include <functional>
 
 #include "util/types.hpp"
@@ -31,6 +32,11 @@ struct Process_state_list {
 template <class T>
 Restorer kept(T& global) {
   return [&global, saved = global] { global = saved; };
+}
+
+template <class T>
+Restorer kept(std::atomic<T>& global) {
+  return [&global, saved = global.load()] { global.store(saved); };
 }
 
 // Global owners are empty when a program starts: emptied again.
