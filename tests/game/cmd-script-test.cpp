@@ -165,7 +165,6 @@ TEST_F(Cmd_script, a_running_script_cannot_be_written) {
   }
   EXPECT_EQ(dir.read("self.txt"), text);
   EXPECT_EQ(run("stats " + path + " 1 1").size(), 3u); // no script reads it now
-  ryx::state_saver.reset();
 }
 
 TEST_F(Cmd_script, a_path_that_is_not_utf8_is_shown_escaped) {

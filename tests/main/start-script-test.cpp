@@ -118,13 +118,11 @@ TEST_F(Start_script_test, stats_writes_into_none_of_the_game_files) {
   write_start_script("../start.txt", "build/start.txt",
                      bad_input_text("script/stats-into-resources.txt") +
                          bad_input_text("script/stats-into-config.txt"));
-  const Str old_directory = std::filesystem::current_path();
   std::filesystem::current_path(dir.path("build"));
   const Log_capture log;
   start();
   run_ticks(3);
   app.reset();
-  std::filesystem::current_path(old_directory);
   EXPECT_TRUE(has_in_order(log.text(), {": cannot write \"resources.zip\": it is the game's ",
                                         ": cannot write \"configs/config.json\": it lies in "}));
   EXPECT_TRUE(dir.read("build/resources.zip") == archive);
