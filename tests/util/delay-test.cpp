@@ -78,6 +78,7 @@ std::vector<Seconds>& timer_calls() {
 
 TEST(Delay, the_wait_between_frames_sleeps_all_but_the_tail_and_times_the_rest) {
   const Sleep_requests sleeps;
+  timer_calls().clear();
   delay_timer = [](Seconds delay) { timer_calls().push_back(delay); };
   for (const Seconds delay : {0.016, delay_tail / 2, -0.001})
     sleep_then_delay(delay);
