@@ -50,14 +50,17 @@ const Table_file table_files[]{
      &color_table_detail::blend_alpha_waits},
 };
 
+void check_table_length(cr<Str> path, std::uint64_t length, std::size_t size) {
+  // A one-operand map may carry a tail that nothing reads.
+  if (size == map_table_size ? length < size : length != size)
+    throw ryx::Error(fmt::format("color table \"{}\" has {} bytes, need {}", path, length, size));
+}
+
 // The table's bytes, checked against its length.
 Bytes read_table(Cstr name, std::size_t size) {
   const Str path = color_table_path(name);
   Bytes bytes = load_res(path).data;
-  // A one-operand map may carry a tail that nothing reads.
-  if (size == map_table_size ? bytes.size() < size : bytes.size() != size)
-    throw ryx::Error(
-        fmt::format("color table \"{}\" has {} bytes, need {}", path, bytes.size(), size));
+  check_table_length(path, bytes.size(), size);
   return bytes;
 }
 
@@ -67,12 +70,13 @@ Str color_table_path(cr<Str> name) { return "graphic/color tables/" + name + ".d
 
 void load_color_tables() {
   for (const auto& [name, table, size, waits] : table_files) {
-    Bytes bytes = read_table(name, size);
     if (waits) {
+      const Str path = color_table_path(name);
+      check_table_length(path, res_size(path), size);
       table = {};
       waits->store(true, std::memory_order_release);
     } else {
-      table = std::move(bytes);
+      table = read_table(name, size);
     }
   }
 }

@@ -19,7 +19,7 @@ inline Color_table table_add, table_add_safe, table_sub, table_sub_safe, table_a
     table_softlight, table_fade_in_max;
 
 // Three operands: see level_lookup. They are 16 MiB each and most screens never read them, so
-// load_color_tables only checks their files and each is read at its first use (level_table),
+// load_color_tables only checks their sizes and each is read at its first use (level_table),
 // then kept.
 inline Color_table table_fade_out_max, table_blend_alpha;
 
