@@ -12,7 +12,6 @@ struct Flashes_effect : Epge_test {
     graphic::light_quality = Light_quality::high;
     os::set_calendar_clock([] { return std::time_t{1'700'000'123}; });
   }
-  ~Flashes_effect() override { os::set_calendar_clock({}); }
 };
 
 // How many flashes the effect drew into the frame: each draws one random radius.

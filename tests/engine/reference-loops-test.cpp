@@ -62,10 +62,7 @@ protected:
     random.fill(table_inv_safe, map_table_size);
     random.fill(table_blend_alpha, level_table_size);
   }
-  ~Reference_loops() override { graphic::avx2_loops = avx2_at_start; }
-
   Random_drawing random{20'250'101};
-  const bool avx2_at_start = graphic::avx2_loops;
 };
 
 struct Named_blend {

@@ -83,8 +83,6 @@ void reset_settings() {
 struct Run_loop_test : testing::Test {
   std::atomic_bool running = true;
 
-  Run_loop_test() { reset_settings(); }
-
   void run(Scripted_platform& platform) { Run_loop().run(platform, running); }
 };
 
@@ -97,7 +95,6 @@ TEST(Run_loop, the_game_runs_under_vsync_before_the_display_rate_is_known) {
   Scripted_platform platform(passes_of(1.0 / 50, 30));
   Run_loop().run(platform, running);
   EXPECT_GT(platform.updates, 0);
-  graphic::vsync = false;
 }
 
 TEST_F(Run_loop_test, paces_updates_and_frames_as_the_settings_say) {

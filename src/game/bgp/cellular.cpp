@@ -182,18 +182,18 @@ void run_cellular(Cell_world& world, Image& dst, int frame, int shift) {
 }
 
 void bgp_rand_cellular_simul(Image& dst, int frame) {
-  static Cell_world world = new_world(dst, 1, 25'000, 150'000);
-  run_cellular(world, dst, frame, 0);
+  static Pattern_state<Cell_world> world;
+  run_cellular(world.get([&] { return new_world(dst, 1, 25'000, 150'000); }), dst, frame, 0);
 }
 
 void bgp_rand_cellular_simul_x2(Image& dst, int frame) {
-  static Cell_world world = new_world(dst, 2, 10'000, 50'000);
-  run_cellular(world, dst, frame, 1);
+  static Pattern_state<Cell_world> world;
+  run_cellular(world.get([&] { return new_world(dst, 2, 10'000, 50'000); }), dst, frame, 1);
 }
 
 void bgp_rand_cellular_simul_x4(Image& dst, int frame) {
-  static Cell_world world = new_world(dst, 4, 1'000, 5'000);
-  run_cellular(world, dst, frame, 2);
+  static Pattern_state<Cell_world> world;
+  run_cellular(world.get([&] { return new_world(dst, 4, 1'000, 5'000); }), dst, frame, 2);
 }
 
 RYX_BGP_FUNCTION(bgp_rand_cellular_simul);

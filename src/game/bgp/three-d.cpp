@@ -136,51 +136,47 @@ void shade_columns(Image& dst) {
 
 constexpr int terrain_side = 30;
 
-// The heights of a grid, made on the first call from rndr_fast x `amplitude` and kept.
-struct Terrain {
-  std::vector<real> heights = std::vector<real>(terrain_side * terrain_side);
-  bool pending = true;
-
-  void make_once(real amplitude) {
-    if (!pending)
-      return;
-    pending = false;
-    for (real& height : heights)
-      height = rndr_fast() * amplitude;
-  }
-};
+// The heights of a grid from rndr_fast x `amplitude`, which a pattern makes on its first call.
+std::vector<real> random_terrain(real amplitude) {
+  std::vector<real> heights(terrain_side * terrain_side);
+  for (real& height : heights)
+    height = rndr_fast() * amplitude;
+  return heights;
+}
 
 real terrain_turn(int frame) { return -static_cast<real>(frame / 240.0); }
 
 void bgp_3d_terrain(Image& dst, int frame) {
-  static Terrain terrain;
-  terrain.make_once(0.04f);
-  draw_wireframe(dst, {terrain.heights, terrain_side, terrain_turn(frame), 0, 550, false},
+  static Pattern_state<std::vector<real>> terrain;
+  draw_wireframe(dst,
+                 {terrain.get([] { return random_terrain(0.04f); }), terrain_side,
+                  terrain_turn(frame), 0, 550, false},
                  [](real z0) { return grey(1 - (0.5f + z0) * 0.75f); });
 }
 
 void bgp_3d_terrain_ps1(Image& dst, int frame) {
-  static Terrain terrain;
-  terrain.make_once(0.04f);
-  draw_wireframe(dst, {terrain.heights, terrain_side, terrain_turn(frame), 0, 550, true},
+  static Pattern_state<std::vector<real>> terrain;
+  draw_wireframe(dst,
+                 {terrain.get([] { return random_terrain(0.04f); }), terrain_side,
+                  terrain_turn(frame), 0, 550, true},
                  [](real z0) { return red(1 - (0.5f + z0) * 0.75f); });
 }
 
 void bgp_3d_waves(Image& dst, int frame) {
-  static Terrain terrain;
-  terrain.make_once(0.035f);
-  for (real& height : terrain.heights)
+  static Pattern_state<std::vector<real>> terrain;
+  std::vector<real>& heights = terrain.get([] { return random_terrain(0.035f); });
+  for (real& height : heights)
     height = std::min(std::max(height + rndr_fast() * 0.004f - 0.002f, 0.f), 0.035f);
   draw_wireframe(dst,
-                 {terrain.heights, terrain_side, -0.5f, -0.1f, 250 * std::cos(0.01 * frame) + 850,
-                  false},
+                 {heights, terrain_side, -0.5f, -0.1f, 250 * std::cos(0.01 * frame) + 850, false},
                  [](real z0) { return grey(1 - (0.5f + z0)); });
   shade_columns(dst);
 }
 
 void bgp_3d_rain_waves(Image& dst, int frame) {
   constexpr int side = 60;
-  static Wave_grid water(0.35f);
+  static Pattern_state<Wave_grid> state;
+  Wave_grid& water = state.get([] { return Wave_grid(0.35f); });
   water.fit(side, side);
   const int d = frame / 2;
   if (d % 1200 == 0)

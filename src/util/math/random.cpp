@@ -80,6 +80,8 @@ constinit Minstd raw_engine, unsigned_engine, int_engine, real_engine;
 constinit Minstd fast_engine, fast_engine_b, max_engine, enemy_engine;
 constinit Fast_random fast_real;
 constinit std::uint8_t byte_pos = 0;
+constexpr std::array minstd_engines{&raw_engine,  &unsigned_engine, &int_engine, &real_engine,
+                                    &fast_engine, &fast_engine_b,   &max_engine, &enemy_engine};
 
 void warm_up() {
   for (int round = 0; round < 10; ++round) {
@@ -100,13 +102,23 @@ void set_rnd_seed(std::uint32_t seed) {
 #pragma omp critical(rnd_seeding)
   {
     rnd_seed = seed == 0 ? 97'997 : seed;
-    for (Minstd* engine : {&raw_engine, &unsigned_engine, &int_engine, &real_engine, &fast_engine,
-                           &fast_engine_b, &max_engine, &enemy_engine})
+    for (Minstd* engine : minstd_engines)
       engine->seed(rnd_seed);
     fast_real.state = rnd_seed;
     byte_pos = static_cast<std::uint8_t>(rnd_seed);
   }
   warm_up();
+}
+
+void reset_rnd_generators() {
+#pragma omp critical(rnd_seeding)
+  {
+    rnd_seed = 1;
+    for (Minstd* engine : minstd_engines)
+      *engine = {};
+    fast_real = {};
+    byte_pos = 0;
+  }
 }
 
 std::uint32_t get_rnd_seed() {
