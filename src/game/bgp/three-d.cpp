@@ -210,14 +210,19 @@ void bgp_3d_rain_waves(Image& dst, int frame) {
   shade_columns(dst);
 }
 
+// Both layers of noise, their maximum and the darkening, row by row in one parallel pass.
 void bgp_3d_sky(Image& dst, int frame) {
   const Vec offset(static_cast<real>(frame) / 6, static_cast<real>(-frame) / 5);
-  value_noise(dst, offset, 3, 3, 0.1f, 1);
-  static Image upper;
-  upper.init(dst.w, dst.h);
-  value_noise(upper, offset, 2, 4, 0.3f, 2);
-  fill_pixels(dst, [&](int x, int y) {
-    return blend_sub_safe(70, blend_max(upper(x, y), dst(x, y)));
+  const int w = dst.w;
+  const Value_noise lower(w, dst.h, offset, 3, 3, 0.1f, 1);
+  const Value_noise upper(w, dst.h, offset, 2, 4, 0.3f, 2);
+  fill_rows(dst, [&](int y, Pal8* row) {
+    thread_local std::vector<Pal8> clouds;
+    clouds.resize(w);
+    lower.row(y, row);
+    upper.row(y, clouds.data());
+    for (int x = 0; x < w; ++x)
+      row[x] = blend_sub_safe(70, blend_max(clouds[x], row[x]));
   });
 }
 
