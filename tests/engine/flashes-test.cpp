@@ -3,9 +3,9 @@
 
 #include "engine/epge-support.hpp"
 #include "engine/graphic/image/blend.hpp"
+#include "engine/graphic/quality.hpp"
 #include "engine/graphic/util/light.hpp"
 #include "engine/random-drawing.hpp"
-#include "engine/graphic/quality.hpp"
 #include "port/os/calendar.hpp"
 #include "support/pictures.hpp"
 #include "util/math/random.hpp"
@@ -132,8 +132,12 @@ struct Reference_flashes {
         const real b = pal8_brightness[frame(x, y)];
         if (threshold > b || unit() > chance)
           continue;
-        const Light light{0, 0, blend_max, blend_max,
-                          static_cast<std::uint64_t>(static_cast<real>(radius) * b), flags};
+        const Light light{0,
+                          0,
+                          blend_max,
+                          blend_max,
+                          static_cast<std::uint64_t>(static_cast<real>(radius) * b),
+                          flags};
         light.draw(frame, Vec(static_cast<real>(x), static_cast<real>(y)));
       }
   }
@@ -149,11 +153,12 @@ TEST_F(Flashes_effect, flash_as_the_plain_scan_on_random_frames) {
       for (Reference_flashes reference : cases) {
         graphic::light_quality = quality;
         reference.state = 1'700'000'123 % Reference_flashes::modulus;
-        const auto effect = effect_of("flashes", {{"type", std::to_string(reference.type)},
-                                                  {"radius", std::to_string(reference.radius)},
-                                                  {"chance", fmt::format("{}", reference.chance)},
-                                                  {"threadid", fmt::format("{}", reference.threshold)},
-                                                  {"halo", reference.halo ? "on" : "off"}});
+        const auto effect =
+            effect_of("flashes", {{"type", std::to_string(reference.type)},
+                                  {"radius", std::to_string(reference.radius)},
+                                  {"chance", fmt::format("{}", reference.chance)},
+                                  {"threadid", fmt::format("{}", reference.threshold)},
+                                  {"halo", reference.halo ? "on" : "off"}});
         Image expected = random.picture(size.x, size.y), drawn = expected;
         for (int frame = 0; frame < 3; ++frame) { // the generator runs on across frames
           set_rnd_seed(40 + frame);

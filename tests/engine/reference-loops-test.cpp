@@ -472,7 +472,7 @@ TEST_F(Reference_loops, value_noise_sums_five_octaves_at_every_pixel) {
       {{33, 70}, {-17.25f, 2.5f}, 1.5f, 2.5f, 1.2f, 0.75f},
       {{1, 1}, {0, 0}, 3, 2, 0.5f, 2},
       {{517, 9}, {-2e5f, 3e4f}, 40, 3, 0.3f, 0.5f}, // octaves finer than a pixel
-      {{70, 40}, {5, 5}, 3, 2, 0.4f, -1.5f},          // columns from right to left
+      {{70, 40}, {5, 5}, 3, 2, 0.4f, -1.5f},        // columns from right to left
   };
   for (int i = 0; i < 6; ++i) // sizes around whole vectors, random frequencies and offsets
     cases.push_back({{random.between(1, 41), random.between(1, 30)},

@@ -209,7 +209,8 @@ struct Reference_world {
     }
     if (world.at(col, row).genes & Cell::walk) {
       const std::uint32_t a = rndu_fast(), b = rndu_fast_b();
-      move(col, row, a % 2 ? (b % 2 ? Veci(-1, 0) : Veci(1, 0)) : (b % 2 ? Veci(0, -1) : Veci(0, 1)));
+      move(col, row,
+           a % 2 ? (b % 2 ? Veci(-1, 0) : Veci(1, 0)) : (b % 2 ? Veci(0, -1) : Veci(0, 1)));
     }
     if (world.at(col, row).genes & Cell::walk_diagonal) {
       const std::uint32_t a = rndu_fast_b(), b = rndu_fast_b();
@@ -262,9 +263,12 @@ TEST(Cellular, generations_follow_the_rule_on_random_worlds) {
         Reference_world{expected}.generation();
         set_rnd_seed(100 + generation);
         bgp::cell_generation(world);
-        ASSERT_TRUE(std::ranges::equal(world.cells, expected.cells, [](Cell a, Cell b) {
-          return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
-        })) << size.x << "x" << size.y << " density " << density << " generation " << generation;
+        ASSERT_TRUE(std::ranges::equal(world.cells, expected.cells,
+                                       [](Cell a, Cell b) {
+                                         return std::bit_cast<std::uint32_t>(a) ==
+                                                std::bit_cast<std::uint32_t>(b);
+                                       }))
+            << size.x << "x" << size.y << " density " << density << " generation " << generation;
       }
     }
 }

@@ -95,8 +95,8 @@ TEST_F(Formula_test, the_same_picture_on_one_and_on_eight_threads) {
   for (const Str name :
        {"bgp_dither_wave", "bgp_dither_wave_2", "bgp_fast_lines", "bgp_fast_lines_red",
         "bgp_liquid", "bgp_liquid_gray", "bgp_perlin_noise", "bgp_red_gradient",
-        "bgp_red_gradient_2", "bgp_fading_grid", "bgp_fading_grid_dithered",
-        "bgp_fading_grid_red", "bgp_fading_grid_red_small", "bgp_nano_columns"}) {
+        "bgp_red_gradient_2", "bgp_fading_grid", "bgp_fading_grid_dithered", "bgp_fading_grid_red",
+        "bgp_fading_grid_red_small", "bgp_nano_columns"}) {
     const auto draw = [&] { return frame_of(name, 1234, Image(257, 131, Pal8(90))).pixels; };
     EXPECT_EQ(on_threads(1, draw), on_threads(8, draw)) << name;
   }

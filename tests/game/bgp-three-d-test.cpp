@@ -114,8 +114,8 @@ TEST_F(Three_d_test, the_sky_is_two_layers_of_noise_darkened) {
       for (const bool avx2 : {false, graphic::avx2_loops})
         for (const int threads : {1, 8}) {
           const bool avx2_at_start = std::exchange(graphic::avx2_loops, avx2);
-          const Image sky = on_threads(
-              threads, [&] { return frame_of("bgp_3d_sky", frame, size.x, size.y); });
+          const Image sky =
+              on_threads(threads, [&] { return frame_of("bgp_3d_sky", frame, size.x, size.y); });
           graphic::avx2_loops = avx2_at_start;
           EXPECT_EQ(sky.pixels, expected.pixels) << frame << ' ' << size.x << ' ' << threads;
         }
@@ -182,8 +182,9 @@ Image zoomed_whole(Image frame) {
   const Image u = t;
   apply_blur(t, u);
   darken(t, 48);
-  insert_fast(frame, t, Vec(static_cast<real>(frame.w * 0.5 - t.w * 0.5),
-                            static_cast<real>(frame.h * 0.5 - t.h * 0.5)));
+  insert_fast(frame, t,
+              Vec(static_cast<real>(frame.w * 0.5 - t.w * 0.5),
+                  static_cast<real>(frame.h * 0.5 - t.h * 0.5)));
   return frame;
 }
 

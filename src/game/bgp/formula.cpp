@@ -106,20 +106,20 @@ void bgp_dither_wave(Image& dst, int frame) {
   const real t = static_cast<real>(frame) * 1.0666667f;
   const real o = 0.07f - 0.07f * std::cos(t * 0.0005f);
   const int w = dst.w, lines = dst.w + dst.h;
-  graphic::for_static_blocks(dst.size, dst.size > graphic::small_image_pixels, [&](int first,
-                                                                                  int count) {
-    std::vector<Memo_line> cosines(lines), tangents(lines);
-    for (int i = first, x = first % w, y = first / w; i < first + count; ++i) {
-      const auto fx = static_cast<real>(x), fy = static_cast<real>(y);
-      const real c = cosines[x + y]((fx + t) * o + fy * o, cos_of);
-      const real v = c * tangents[y - x + w]((t - fx) * o + fy * o, tan_of) * 0.2f * 255;
-      dst[i] = low_byte_of_remainder(v);
-      if (++x == w) {
-        x = 0;
-        ++y;
-      }
-    }
-  });
+  graphic::for_static_blocks(
+      dst.size, dst.size > graphic::small_image_pixels, [&](int first, int count) {
+        std::vector<Memo_line> cosines(lines), tangents(lines);
+        for (int i = first, x = first % w, y = first / w; i < first + count; ++i) {
+          const auto fx = static_cast<real>(x), fy = static_cast<real>(y);
+          const real c = cosines[x + y]((fx + t) * o + fy * o, cos_of);
+          const real v = c * tangents[y - x + w]((t - fx) * o + fy * o, tan_of) * 0.2f * 255;
+          dst[i] = low_byte_of_remainder(v);
+          if (++x == w) {
+            x = 0;
+            ++y;
+          }
+        }
+      });
   dither_1bit(dst);
 }
 

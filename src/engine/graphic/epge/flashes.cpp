@@ -134,7 +134,8 @@ private:
     }
 
   private:
-    int grey_from, red_from; // the first index of each ramp that can flash, one past its end if none
+    // The first index of each ramp that can flash, one past its end if none.
+    int grey_from, red_from;
     bool white;
 
     bool is(int p) const {
@@ -148,22 +149,21 @@ private:
         if (low > high)
           return _mm_setzero_si128();
         const __m128i past_low = _mm_sub_epi8(v, _mm_set1_epi8(static_cast<char>(low)));
-        const __m128i beyond = _mm_subs_epu8(past_low, _mm_set1_epi8(static_cast<char>(high - low)));
+        const __m128i beyond =
+            _mm_subs_epu8(past_low, _mm_set1_epi8(static_cast<char>(high - low)));
         return _mm_cmpeq_epi8(beyond, _mm_setzero_si128());
       };
       const __m128i lit = white ? _mm_cmpeq_epi8(v, _mm_set1_epi8(static_cast<char>(Pal8::white)))
                                 : _mm_setzero_si128();
-      return _mm_or_si128(_mm_or_si128(between(grey_from, Pal8::grey_end),
-                                       between(red_from, Pal8::red_end)),
-                          lit);
+      return _mm_or_si128(
+          _mm_or_si128(between(grey_from, Pal8::grey_end), between(red_from, Pal8::red_end)), lit);
     }
   };
 
   // The batches of the generator: 16807^k mod (2^31 − 1) for k = 1 .. 2 × ahead are the states
   // a batch reaches from its start.
   static constexpr int ahead = 8;
-  static constexpr std::array<std::uint32_t, 2 * ahead> powers =
-      minstd_powers<2 * ahead>(16'807);
+  static constexpr std::array<std::uint32_t, 2 * ahead> powers = minstd_powers<2 * ahead>(16'807);
 
   // The next `ahead` values and the states after each, drawn from the state at once: every
   // state of the batch comes from the first by its own multiplier, so none waits for another.

@@ -80,7 +80,8 @@ void draw_ray(Image& dst, Vec_base<i64> at, Veci dir, i64 length, const Ray_blen
   keep_inside(at.y, dir.y, dst.h);
   if (first > last)
     return;
-  Pal8* pixel = &dst(static_cast<int>(at.x + dir.x * first), static_cast<int>(at.y + dir.y * first));
+  Pal8* pixel =
+      &dst(static_cast<int>(at.x + dir.x * first), static_cast<int>(at.y + dir.y * first));
   const std::ptrdiff_t stride = std::ptrdiff_t{dir.y} * dst.w + dir.x;
   if (blend.table)
     for (i64 k = first; k <= last; ++k, pixel += stride)

@@ -218,12 +218,13 @@ RYX_AVX2 void Value_noise::sum_octaves_avx2(int y, real* sums) const {
       const __m256i within = _mm256_sub_epi32(slots, _mm256_set1_epi32(first));
       const __m256 cx = _mm256_loadu_ps(&octave.weights[x]);
       const __m256 rest_x = _mm256_loadu_ps(&octave.rests[x]);
-      const __m256 top = _mm256_add_ps(_mm256_mul_ps(slot_corner(corners.top_left, first, within), rest_x),
-                                       _mm256_mul_ps(slot_corner(corners.top_right, first, within), cx));
-      const __m256 bottom = _mm256_add_ps(_mm256_mul_ps(slot_corner(corners.bottom_left, first, within), rest_x),
-                                          _mm256_mul_ps(slot_corner(corners.bottom_right, first, within), cx));
-      const __m256 mixed =
-          _mm256_add_ps(_mm256_mul_ps(top, rest_y), _mm256_mul_ps(bottom, cy));
+      const __m256 top =
+          _mm256_add_ps(_mm256_mul_ps(slot_corner(corners.top_left, first, within), rest_x),
+                        _mm256_mul_ps(slot_corner(corners.top_right, first, within), cx));
+      const __m256 bottom =
+          _mm256_add_ps(_mm256_mul_ps(slot_corner(corners.bottom_left, first, within), rest_x),
+                        _mm256_mul_ps(slot_corner(corners.bottom_right, first, within), cx));
+      const __m256 mixed = _mm256_add_ps(_mm256_mul_ps(top, rest_y), _mm256_mul_ps(bottom, cy));
       _mm256_storeu_ps(&sums[x], _mm256_add_ps(_mm256_loadu_ps(&sums[x]), mixed));
     }
   }
