@@ -216,13 +216,17 @@ void bgp_3d_sky(Image& dst, int frame) {
   const int w = dst.w;
   const Value_noise lower(w, dst.h, offset, 3, 3, 0.1f, 1);
   const Value_noise upper(w, dst.h, offset, 2, 4, 0.3f, 2);
-  fill_rows(dst, [&](int y, Pal8* row) {
-    thread_local std::vector<Pal8> clouds;
-    clouds.resize(w);
-    lower.row(y, row);
-    upper.row(y, clouds.data());
-    for (int x = 0; x < w; ++x)
-      row[x] = blend_sub_safe(70, blend_max(clouds[x], row[x]));
+  graphic::for_static_blocks(dst.h, dst.size > graphic::small_image_pixels, [&](int first,
+                                                                               int count) {
+    Value_noise::Rows lower_rows(lower), upper_rows(upper);
+    std::vector<Pal8> clouds(w);
+    for (int y = first; y < first + count; ++y) {
+      Pal8* row = dst.row(y);
+      lower_rows.row(y, row);
+      upper_rows.row(y, clouds.data());
+      for (int x = 0; x < w; ++x)
+        row[x] = blend_sub_safe(70, blend_max(clouds[x], row[x]));
+    }
   });
 }
 

@@ -12,14 +12,38 @@
 // offset.y). Made once per picture; its rows may be drawn on any threads.
 class Value_noise {
 public:
-  Value_noise(int w, int h, Vec offset, real freq, real freq_mul, real amp, real scale);
-
-  // The w grey indices of row y.
-  void row(int y, Pal8* out) const;
-
-private:
   static constexpr int octaves = 5;
 
+  Value_noise(int w, int h, Vec offset, real freq, real freq_mul, real amp, real scale);
+
+  // One thread's way through the rows, fastest from top to bottom: the rows of one lattice row
+  // of an octave mix its corners across the columns alike, so each octave keeps that mix until
+  // a row falls into another lattice row.
+  class Rows {
+  public:
+    explicit Rows(const Value_noise& noise) : noise(noise) {}
+
+    // The w grey indices of row y.
+    void row(int y, Pal8* out);
+
+  private:
+    // Across the columns, the mix of the top corners and of the bottom ones of a lattice row.
+    struct Lattice_row {
+      std::uint32_t line = 0; // times the y prime
+      bool known = false;
+      std::vector<real> top, bottom;
+    };
+
+    const Value_noise& noise;
+    std::array<Lattice_row, octaves> lattice_rows;
+    std::array<std::vector<real>, 4> corners; // per slot: top left, top right, bottom left, right
+    std::vector<Pal8> greys;
+
+    void mix_columns(int octave, Lattice_row& lattice_row);
+    void mix_columns_avx2(int octave, Lattice_row& lattice_row);
+  };
+
+private:
   // The columns of one octave. Neighbouring columns in one lattice cell share a slot, and the
   // slots are numbered from left to right, so a column's slot is at most one past its left
   // neighbour's.
@@ -33,9 +57,6 @@ private:
   real amp, scale, offset_y;
   std::array<real, octaves> frequencies;
   std::array<Columns, octaves> columns;
-
-  void sum_octaves(int y, real* sums) const;
-  void sum_octaves_avx2(int y, real* sums) const;
 };
 
 // Fills `img` with the noise above, its rows split over the threads.
