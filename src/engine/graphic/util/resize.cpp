@@ -101,7 +101,7 @@ Image resize_bilinear(cr<Image> src, uint w, uint h) {
       std::copy_n(src.row(r), src.w, padded.data());
     else
       std::fill_n(padded.data(), src.w, Pal8::black);
-    const std::uint8_t* alpha = table_blend_alpha.data();
+    const std::uint8_t* alpha = level_table(table_blend_alpha).data();
     for (int x = 0; x < dst.w; ++x) {
       const int c = columns[x].near;
       // blend_alpha(in, bg, level) is level_lookup(level, in, bg): [level][bg][in].
@@ -120,7 +120,8 @@ Image resize_bilinear(cr<Image> src, uint w, uint h) {
       mix_across(lower, lower_row = row.near + 1);
     Pal8* out = dst.row(y);
     std::ranges::copy(upper, out);
-    blend_run_level(table_blend_alpha.data() + (row.weight << 16), lower.data(), out, dst.w);
+    blend_run_level(level_table(table_blend_alpha).data() + (row.weight << 16), lower.data(), out,
+                    dst.w);
   }
   return dst;
 }
