@@ -148,8 +148,10 @@ TEST_F(Flashes_effect, flash_as_the_plain_scan_on_random_frames) {
   const Reference_flashes cases[]{{0, 16, 0.1, 0.75, false, 0}, {1, 40, 0.5, 0.3, true, 0},
                                   {0, 5, 1, 0, false, 0},       {0, 100, 0.02, 0.95, false, 0},
                                   {1, 1, 0.3, 1, true, 0},      {0, 16, 0.1, 0.55, false, 0}};
+  // High quality renders a sphere for every halo: a smaller frame keeps that to seconds.
   for (const Light_quality quality : {Light_quality::medium, Light_quality::high})
-    for (const Veci size : {Veci(512, 384), Veci(17, 3), Veci(1, 40)})
+    for (const Veci size : {quality == Light_quality::high ? Veci(128, 96) : Veci(512, 384),
+                            Veci(17, 3), Veci(1, 40)})
       for (Reference_flashes reference : cases) {
         graphic::light_quality = quality;
         reference.state = 1'700'000'123 % Reference_flashes::modulus;
