@@ -4,6 +4,7 @@
 
 #include <bit>
 #include <cmath>
+#include <limits>
 
 #include "engine/graphic/epge/effect-texts.hpp"
 #include "engine/graphic/epge/registry.hpp"
@@ -52,6 +53,7 @@ public:
   // after every flash the rest of the row's block of candidates is read again.
   void apply(Image& frame) override {
     const Candidates candidates(threadid);
+    const double passing_below = first_numerator_above(chance);
     const auto size = static_cast<real>(std::max(radius, 0)); // below 0 from the file: none
     std::uint8_t flags =
         Light::infinite | Light::shrink | Light::random_radius | Light::diagonal_rays;
@@ -65,7 +67,7 @@ public:
         for (unsigned left = candidates.in_block(row, block, frame.w); left != 0;) {
           const int x = block + std::countr_zero(left);
           left &= left - 1;
-          if (next_unit() > chance)
+          if (!(next_numerator() < passing_below))
             continue;
           const Light light{.time = 0,
                             .duration = 0,
@@ -165,30 +167,54 @@ private:
   static constexpr int ahead = 8;
   static constexpr std::array<std::uint32_t, 2 * ahead> powers = minstd_powers<2 * ahead>(16'807);
 
-  // The next `ahead` values and the states after each, drawn from the state at once: every
+  // The next `ahead` draws and the states after each, drawn from the state at once: every
   // state of the batch comes from the first by its own multiplier, so none waits for another.
-  std::array<double, ahead> units{};
+  // A draw is kept as the numerator of its unit, which passes the chance when the numerator lies
+  // below first_numerator_above(chance): no division is left in the scan.
+  std::array<double, ahead> numerators{};
   std::array<std::uint32_t, ahead> states_after{};
   int used = ahead;
 
-  // Uniform in [0, 1) from two steps, as the standard canonical generation of a double does.
-  static double unit_of(std::uint32_t low_state, std::uint32_t high_state) {
-    constexpr double range = modulus - 1; // the generator gives 1 .. 2^31 − 2
+  static constexpr double range = modulus - 1; // the generator gives 1 .. 2^31 − 2
+
+  // Uniform in [0, 1) from two steps, as the standard canonical generation of a double does:
+  // numerator_of(...) / range², kept below 1.
+  static double numerator_of(std::uint32_t low_state, std::uint32_t high_state) {
     const double low = low_state - 1.0, high = high_state - 1.0;
-    const double unit = (low + high * range) / (range * range);
+    return low + high * range;
+  }
+  static double unit_of(double numerator) {
+    const double unit = numerator / (range * range);
     return unit < 1 ? unit : std::nextafter(1.0, 0.0);
   }
 
-  double next_unit() {
+  // The least numerator whose unit lies above `chance`; infinity when none does. Units grow with
+  // their numerators, so the least one is found by halving the range of non-negative doubles,
+  // whose bit patterns are in the same order as their values.
+  static double first_numerator_above(double chance) {
+    if (!(std::nextafter(1.0, 0.0) > chance))
+      return std::numeric_limits<double>::infinity();
+    std::int64_t low = 0, high = std::bit_cast<std::int64_t>(2 * range * range);
+    while (low < high) {
+      const std::int64_t middle = low + (high - low) / 2;
+      if (unit_of(std::bit_cast<double>(middle)) > chance)
+        high = middle;
+      else
+        low = middle + 1;
+    }
+    return std::bit_cast<double>(low);
+  }
+
+  double next_numerator() {
     if (used == ahead) {
       for (int i = 0; i < ahead; ++i) {
         states_after[i] = minstd_times(_state, powers[2 * i + 1]);
-        units[i] = unit_of(minstd_times(_state, powers[2 * i]), states_after[i]);
+        numerators[i] = numerator_of(minstd_times(_state, powers[2 * i]), states_after[i]);
       }
       used = 0;
     }
     _state = states_after[used];
-    return units[used++];
+    return numerators[used++];
   }
 };
 
