@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "engine/drawing-support.hpp"
-#include "engine/random-drawing.hpp"
 #include "engine/graphic/image/blend.hpp"
+#include "engine/random-drawing.hpp"
 #include "support/checks.hpp"
 #include "support/pictures.hpp"
 
@@ -76,7 +76,8 @@ TEST(Line, blends_each_step_of_its_walk_that_lands_inside) {
     const std::int64_t step = length == 0 ? 0 : std::int64_t{across_b - across_a} * 65536 / length;
     for (std::int64_t i = 0; i <= length; ++i) {
       const auto along = static_cast<int>(along_a + dir * i);
-      const auto across = static_cast<int>((std::int64_t{across_a} * 65536 + 32768 + step * i) >> 16);
+      const auto across =
+          static_cast<int>((std::int64_t{across_a} * 65536 + 32768 + step * i) >> 16);
       const int x = steep ? across : along, y = steep ? along : across;
       if (x >= 0 && x < image.w && y >= 0 && y < image.h)
         image(x, y) = bf(colour, image(x, y), 0);

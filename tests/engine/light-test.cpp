@@ -198,8 +198,9 @@ void reference_rays(Image& dst, Vec pos, real r, std::uint8_t flags, blend_pf bf
 TEST_F(Lights, rays_blend_the_pixels_of_their_rule_clipped_at_every_edge) {
   Random_drawing random(61);
   random.fill(table_max, pair_table_size);
+  random.fill(table_blend_alpha, level_table_size); // a table by level, indexed [bg, in]
   const blend_pf plain = [](Pal8 in, Pal8 bg, int alpha) { return Pal8(in * 3 + bg + alpha); };
-  for (const blend_pf bf : {blend_pf{blend_max}, plain})
+  for (const blend_pf bf : {blend_pf{blend_max}, blend_pf{blend_alpha}, plain})
     for (const int kind : {int{Light::cross_rays}, int{Light::diagonal_rays},
                            Light::cross_rays | Light::diagonal_rays}) {
       random.new_run();
