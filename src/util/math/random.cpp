@@ -60,8 +60,16 @@ struct Fast_random {
   std::uint32_t state = 1;
 
   real next() {
-    state = (state * 8'253'729u + 2'396'403u) % 32'767u;
+    state = mod_32767(state * 8'253'729u + 2'396'403u);
     return static_cast<real>(state) * (1.f / 32'767);
+  }
+
+  // x mod (2^15 − 1) by folding, as 2^15 ≡ 1: shorter than the division's multiply, and the
+  // generator's steps wait on each other.
+  static std::uint32_t mod_32767(std::uint32_t x) {
+    x = (x & 0x7FFF) + (x >> 15);
+    x = (x & 0x7FFF) + (x >> 15);
+    return x >= 32'767 ? x - 32'767 : x;
   }
 };
 
