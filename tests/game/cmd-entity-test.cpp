@@ -527,6 +527,30 @@ TEST_F(Cmd_entity_game_types, an_enemy_is_spawned_and_found_by_its_name) {
   EXPECT_THAT(run("kill u"), ElementsAre("killed entity \"enemy.cosmic\" uid: 1"));
 }
 
+// Enemies, a snake with its tail and bullets, each killed a tick after it is spawned, again and
+// again: every round reuses the memory of the one before, so the list and the pool stop growing.
+TEST_F(Cmd_entity_game_types, spawning_and_killing_keeps_the_list_and_the_pool_level) {
+  set_rnd_seed(5);
+  const auto round = [this] {
+    for (const Cstr name : {"enemy.cosmic", "enemy.snake", "bullet.cosmic"}) {
+      run(fmt::format("spawn {} 200 150", name));
+      ryx::entity_mgr->update(ryx::target_tick_time);
+      EXPECT_THAT(run("kill u"), ElementsAre(StartsWith("killed entity")));
+    }
+    for (int tick = 0; tick < 4 * 240; ++tick) // the tail, the explosions and the stars die out
+      ryx::entity_mgr->update(ryx::target_tick_time);
+  };
+  round();
+  round();
+  const std::size_t listed = ryx::entity_mgr->entities().size();
+  const std::int64_t pooled = ryx::entity_mgr->entity_pool().allocated();
+  for (int again = 0; again < 10; ++again)
+    round();
+  EXPECT_EQ(count_entities_with(*ryx::entity_mgr, live), 0u);
+  EXPECT_EQ(ryx::entity_mgr->entities().size(), listed);
+  EXPECT_EQ(ryx::entity_mgr->entity_pool().allocated(), pooled);
+}
+
 TEST(Entity_flag_table, each_entry_reads_and_writes_its_own_bit_alone) {
   const std::pair<Cstr, int> expected[]{
       {"live", 0},
