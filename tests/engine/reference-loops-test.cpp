@@ -359,10 +359,18 @@ Image reference_disc_blur(cr<Image> src) {
 TEST_F(Reference_loops, blurs_on_one_and_on_eight_threads) {
   const std::pair<Cstr, void (*)(Image&, cr<Image>)> blurs[]{
       {"box_blur_h", box_blur_h}, {"blur_grey", blur_grey}, {"blur_disc", blur_disc}};
+  // Pictures with runs, noise, and flat ones, whose sums lie on the edges of the indices.
+  std::vector<std::pair<Str, Image>> pictures;
+  for (const Veci size : {Veci(150, 70), Veci(77, 3), Veci(11, 5), Veci(10, 4), Veci(8, 9),
+                          Veci(1, 1), Veci(41, 37)})
+    pictures.emplace_back(fmt::format("runs {}x{}", size.x, size.y),
+                          ramp_picture(random, size.x, size.y));
+  pictures.emplace_back("noise 67x19", random.picture(67, 19));
+  for (const int value : {1, 17, 100, 111, 221, 222, 223, 240, 254, 255})
+    pictures.emplace_back(fmt::format("flat {}", value), Image(29, 13, value));
   for (const bool avx2 : avx2_settings()) {
     graphic::avx2_loops = avx2;
-    for (const Veci size : {Veci(150, 70), Veci(77, 3), Veci(11, 5), Veci(10, 4), Veci(1, 1)}) {
-      const Image src = ramp_picture(random, size.x, size.y);
+    for (const auto& [name, src] : pictures) {
       const Image expected[]{reference_box_blur(src), reference_box_blur(reference_grey(src)),
                              reference_disc_blur(src)};
       for (int k = 0; k < 3; ++k)
@@ -373,8 +381,8 @@ TEST_F(Reference_loops, blurs_on_one_and_on_eight_threads) {
             return dst;
           });
           EXPECT_EQ(first_difference(blurred, expected[k]), "")
-              << blurs[k].first << " of " << size.x << "x" << size.y << " on " << threads
-              << " threads, AVX2 " << avx2;
+              << blurs[k].first << " of " << name << " on " << threads << " threads, AVX2 "
+              << avx2;
         }
     }
   }
