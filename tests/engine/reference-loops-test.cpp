@@ -611,4 +611,55 @@ TEST_F(Reference_loops, scale3x_and_the_reductions_by_three) {
   }
 }
 
+// The pipeline of rotate_sprite made of its public steps, each a pass of its own.
+Sprite turned_by_steps(cr<Sprite> src, real degree, Vec& offset, Vec centre,
+                       Color_get_pattern cgp, Color_compute ccf) {
+  const Sprite big = pixel_upscale_x3(src);
+  offset *= 3;
+  const auto side =
+      static_cast<int>(std::ceil(static_cast<real>(std::max(big.image.w, big.image.h) * 1.3)));
+  Sprite turned(Image(side, side, 0), Image(side, side, Sprite::transparent));
+  rotate(big, turned, center_point(big) + centre, center_point(turned), degree);
+  const Vec corner = offset - Vec(Veci(side, side) - Veci(big.image.w, big.image.h)) * 0.5f;
+  const Vec pivot = centre - Vec(side, side) * 0.5f;
+  const auto theta = static_cast<real>(degree * 3.14159265358979323846 / 180);
+  const double c = std::cos(static_cast<double>(theta)), s = std::sin(static_cast<double>(theta));
+  const Vec d = corner - pivot;
+  offset = Vec(pivot.x + c * d.x - s * d.y, pivot.y + s * d.x + c * d.y) / 3;
+  return crop_by_mask(pixel_downscale_x3(turned, cgp, ccf), offset);
+}
+
+TEST_F(Reference_loops, turned_sprites_come_out_as_from_their_steps_one_by_one) {
+  using enum Color_compute;
+  for (const bool avx2 : avx2_settings()) {
+    graphic::avx2_loops = avx2;
+    for (int trial = 0; trial < 24; ++trial) {
+      const int w = trial == 0 ? 1 : random.between(1, 40), h = random.between(1, 40);
+      Sprite src(random.picture(w, h), Image(w, h));
+      for (Pal8& m : src.mask) // mostly opaque or transparent, sometimes anything
+        m = random.below(3) == 0 ? Sprite::transparent
+                                 : (random.below(6) == 0 ? Pal8(random.below(256)) : Pal8(0));
+      const real degree = trial < 4 ? std::array{90.f, 45.f, -30.f, 1e-3f}[trial]
+                                    : static_cast<real>(random.between(-720, 720)) / 3;
+      const Vec centre(random.between(-9, 9) * 0.5f, random.between(-9, 9) * 0.5f);
+      const Vec start(random.between(-40, 0), random.between(-40, 0));
+      const auto cgp = static_cast<Color_get_pattern>(trial % 2);
+      const Color_compute ccf = std::array{most_common, max, min, average}[trial / 2 % 4];
+      Vec expected_offset = start;
+      const Sprite expected = turned_by_steps(src, degree, expected_offset, centre, cgp, ccf);
+      for (const int threads : {1, 8}) {
+        Vec offset = start;
+        const Sprite turned =
+            on_threads(threads, [&] { return rotate_sprite(src, degree, offset, centre, cgp, ccf); });
+        const auto where = fmt::format("{}x{} by {}°, pattern {}, reduction {}, {} threads, AVX2 {}",
+                                       w, h, degree, static_cast<int>(cgp),
+                                       static_cast<int>(ccf), threads, avx2);
+        EXPECT_EQ(first_difference(turned.image, expected.image), "") << where;
+        EXPECT_EQ(first_difference(turned.mask, expected.mask), "") << where;
+        EXPECT_EQ(offset, expected_offset) << where;
+      }
+    }
+  }
+}
+
 } // namespace
