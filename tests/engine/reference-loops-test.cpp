@@ -6,10 +6,12 @@
 #include <functional>
 
 #include "engine/drawing-support.hpp"
+#include "engine/graphic/quality.hpp"
 #include "engine/graphic/image/blend.hpp"
 #include "engine/graphic/util/blur.hpp"
 #include "engine/graphic/util/dither.hpp"
 #include "engine/graphic/util/insert.hpp"
+#include "engine/graphic/util/light.hpp"
 #include "engine/graphic/util/pixel-pass.hpp"
 #include "engine/graphic/util/pixel-scale.hpp"
 #include "engine/graphic/util/resize.hpp"
@@ -608,6 +610,54 @@ TEST_F(Reference_loops, scale3x_and_the_reductions_by_three) {
               << "pattern " << static_cast<int>(pattern) << ", reduction "
               << static_cast<int>(compute) << ", " << threads;
       }
+  }
+}
+
+TEST_F(Reference_loops, high_quality_lights_render_every_sphere_afresh_with_new_noise) {
+  graphic::light_quality = Light_quality::high;
+  const Image background = random.picture(90, 70);
+  // The same radius twice, another, then the first again: each draw darkens its rows anew.
+  std::vector<std::pair<std::uint64_t, Vec>> lights;
+  for (const std::uint64_t radius : {9, 9, 4, 9, 30, 30}) {
+    const int side = static_cast<int>(2 * 2.3333333f * static_cast<real>(radius));
+    lights.emplace_back(radius, random.position(side, side, background.w, background.h));
+  }
+  const auto draws = [&](bool reference) {
+    Image canvas = background;
+    set_light_noise_state(1);
+    std::uint32_t state = 1;
+    for (const auto& [radius, pos] : lights) {
+      const Light light{.time = 1, .duration = 1, .blend = blend_max, .radius = radius};
+      if (!reference) {
+        light.draw(canvas, pos);
+        continue;
+      }
+      const real r = 2.3333333f * static_cast<real>(radius);
+      const auto side = static_cast<int>(std::ceil(2 * r));
+      Image sphere(side, side);
+      const double m = static_cast<double>(r) - 0.5;
+      for (int y = 0; y < side; ++y) {
+        state = (state * 8'253'729u + 2'396'403u) % 32'767u;
+        const real noise = static_cast<real>(state) * 3.0518509e-5f * 0.17f;
+        const int step = noise > 0 ? static_cast<int>(noise * 222) : 0;
+        for (int x = 0; x < side; ++x) {
+          const double d = std::sqrt((m - x) * (m - x) + (m - y) * (m - y));
+          const double v = std::pow((1 - d / r) * (1 - d / r), 2.200000047683716);
+          const Pal8 grey = v >= 1 ? Pal8::white : (v > 0 ? static_cast<int>(v * 222) : 0);
+          sphere(x, y) = table_sub_safe[step << 8 | grey];
+        }
+      }
+      reference_insert(canvas, sphere, nullptr, pos - Vec(r, r),
+                       [](Pal8 in, Pal8 bg) { return blend_max(in, bg); });
+    }
+    return canvas;
+  };
+  const Image expected = draws(true);
+  for (const bool avx2 : avx2_settings()) {
+    graphic::avx2_loops = avx2;
+    for (const int threads : {1, 8})
+      EXPECT_EQ(first_difference(on_threads(threads, [&] { return draws(false); }), expected), "")
+          << threads << " threads, AVX2 " << avx2;
   }
 }
 
