@@ -712,4 +712,62 @@ TEST_F(Reference_loops, turned_sprites_come_out_as_from_their_steps_one_by_one) 
   }
 }
 
+TEST_F(Reference_loops, directions_turned_together_come_out_as_each_from_its_steps) {
+  for (const bool avx2 : avx2_settings()) {
+    graphic::avx2_loops = avx2;
+    for (int trial = 0; trial < 6; ++trial) {
+      const int w = random.between(1, 30), h = random.between(1, 30);
+      Sprite src(random.picture(w, h), Image(w, h));
+      for (Pal8& m : src.mask)
+        m = random.below(3) == 0 ? Sprite::transparent : Pal8(0);
+      // A quarter turn, none, a frame's steps and a few anywhere.
+      std::vector<real> degrees{90, 0, 22.5f, 45, 67.5f};
+      for (int k = 0; k < 3; ++k)
+        degrees.push_back(static_cast<real>(random.between(-720, 720)) / 3);
+      const Vec centre(random.between(-9, 9) * 0.5f, random.between(-9, 9) * 0.5f);
+      const Vec start(random.between(-40, 0), random.between(-40, 0));
+      const auto cgp = static_cast<Color_get_pattern>(trial % 2);
+      const auto ccf = static_cast<Color_compute>(trial % 4);
+      for (const int threads : {1, 8}) {
+        std::vector<Vec> offsets(degrees.size(), start);
+        const std::vector<Sprite> turned = on_threads(
+            threads, [&] { return rotate_sprite_directions(src, degrees, offsets, centre, cgp, ccf); });
+        ASSERT_EQ(turned.size(), degrees.size());
+        for (std::size_t d = 0; d < degrees.size(); ++d) {
+          Vec expected_offset = start;
+          const Sprite expected =
+              degrees[d] == 0 ? crop_by_mask(src, expected_offset)
+                              : turned_by_steps(src, degrees[d], expected_offset, centre, cgp, ccf);
+          const auto where = fmt::format("{}x{} by {}°, {} threads, AVX2 {}", w, h, degrees[d],
+                                         threads, avx2);
+          EXPECT_EQ(first_difference(turned[d].image, expected.image), "") << where;
+          EXPECT_EQ(first_difference(turned[d].mask, expected.mask), "") << where;
+          EXPECT_EQ(offsets[d], expected_offset) << where;
+        }
+      }
+    }
+  }
+}
+
+TEST_F(Reference_loops, many_directions_of_a_large_sprite_come_out_as_turned_one_by_one) {
+  // 80 directions of a 100 x 100 sprite hold more reduced pixels than are kept at a time.
+  Sprite src(random.picture(100, 100), Image(100, 100));
+  for (Pal8& m : src.mask)
+    m = random.below(4) == 0 ? Sprite::transparent : Pal8(0);
+  std::vector<real> degrees(80);
+  for (std::size_t d = 0; d < degrees.size(); ++d)
+    degrees[d] = static_cast<real>(d) * 4.5f;
+  std::vector<Vec> offsets(degrees.size(), Vec(-50, -50));
+  const std::vector<Sprite> turned =
+      on_threads(8, [&] { return rotate_sprite_directions(src, degrees, offsets); });
+  ASSERT_EQ(turned.size(), degrees.size());
+  for (std::size_t d = 0; d < degrees.size(); ++d) {
+    Vec offset(-50, -50);
+    const Sprite expected = rotate_sprite(src, degrees[d], offset);
+    EXPECT_EQ(first_difference(turned[d].image, expected.image), "") << degrees[d] << "°";
+    EXPECT_EQ(first_difference(turned[d].mask, expected.mask), "") << degrees[d] << "°";
+    EXPECT_EQ(offsets[d], offset) << degrees[d] << "°";
+  }
+}
+
 } // namespace

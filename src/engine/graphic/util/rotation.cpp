@@ -143,7 +143,7 @@ Sprite crop_by_mask(cr<Sprite> src, Vec& offset, auto copy) {
 }
 
 // Steps 4 and 7 of rotate_sprite in one, the reduced rows shared among the threads of the
-// calling region: `big` turned onto a square of 0 in a transparent mask and reduced by three,
+// calling region, which do not wait for each other at the end: `big` turned onto a square of 0 in a transparent mask and reduced by three,
 // without making the square. For each reduced row the three rows of the square around it are
 // turned, from column -1 (mirrored to 1) on; the reduction reads its sets from them.
 void reduce_turned(Sprite& reduced, cr<Sprite> big, const Turn& turn,
@@ -155,7 +155,7 @@ void reduce_turned(Sprite& reduced, cr<Sprite> big, const Turn& turn,
   sources.resize(row_w);
   image_rows.resize(std::size_t{3} * row_w);
   mask_rows.resize(std::size_t{3} * row_w);
-#pragma omp for schedule(static)
+#pragma omp for schedule(static) nowait
   for (int i = 0; i < n; ++i) {
     for (int r = 0; r < 3; ++r) {
       const int y = std::abs(3 * i - 1 + r); // row -1 mirrors to 1, column -1 to 1
@@ -193,6 +193,9 @@ Vec turned_offset(Vec offset, Vec centre, int side, Veci big_size, real degree) 
   const Vec d = corner - pivot;
   return Vec(pivot.x + c * d.x - s * d.y, pivot.y + s * d.x + c * d.y) / 3;
 }
+
+// The reduced pixels that rotate_sprite_directions keeps at a time.
+constexpr int reduced_batch_pixels = 1 << 20;
 
 int turned_side(int big_w, int big_h) {
   return static_cast<int>(std::ceil(static_cast<real>(std::max(big_w, big_h) * 1.3)));
@@ -275,29 +278,64 @@ Sprite crop_by_mask(cr<Sprite> src, Vec& offset) { return crop_by_mask(src, offs
 
 Sprite rotate_sprite(cr<Sprite> src, real degree, Vec& offset, Vec centre, Color_get_pattern cgp,
                      Color_compute ccf) {
-  if (degree == 0)
-    return crop_by_mask(src, offset);
+  return std::move(
+      rotate_sprite_directions(src, {&degree, 1}, {&offset, 1}, centre, cgp, ccf).front());
+}
+
+std::vector<Sprite> rotate_sprite_directions(cr<Sprite> src, std::span<const real> degrees,
+                                             std::span<Vec> offsets, Vec centre,
+                                             Color_get_pattern cgp, Color_compute ccf) {
+  std::vector<Sprite> directions(degrees.size());
+  std::vector<std::size_t> turning; // the directions by an angle other than 0
+  for (std::size_t d = 0; d < degrees.size(); ++d) {
+    if (degrees[d] == 0)
+      directions[d] = crop_by_mask(src, offsets[d]);
+    else
+      turning.push_back(d);
+  }
+  if (turning.empty())
+    return directions;
   const int big_w = src.image.w * 3, big_h = src.image.h * 3;
   const int side = turned_side(big_w, big_h);
   if (src.empty() || src.mask.w != src.image.w || src.mask.h != src.image.h ||
-      side > Image::max_side)
-    return rotate_sprite_by_steps(src, degree, offset, centre, cgp, ccf);
+      side > Image::max_side) {
+    for (const std::size_t d : turning)
+      directions[d] = rotate_sprite_by_steps(src, degrees[d], offsets[d], centre, cgp, ccf);
+    return directions;
+  }
 
-  // One parallel region: magnify, then turn and reduce, then cut on the calling thread.
-  offset = turned_offset(offset * 3, centre, side, {big_w, big_h}, degree);
+  // One parallel region: magnify once, then turn and reduce the directions and cut them, as
+  // many at a time as fit in the pixels of reduced_batch_pixels.
   const std::span<const Veci> points = pattern_points(cgp);
   const Pixel_reduction reduce = reduction_of(ccf);
   Sprite big(Image(big_w, big_h), Image(big_w, big_h));
-  const Turn turn(big.image, side, side, center_point(big) + centre, Vec(side, side) * 0.5f,
-                  degree);
-  Sprite reduced(side / 3, side / 3);
+  std::vector<Turn> turns;
+  turns.reserve(turning.size());
+  for (const std::size_t d : turning) {
+    offsets[d] = turned_offset(offsets[d] * 3, centre, side, {big_w, big_h}, degrees[d]);
+    turns.emplace_back(big.image, side, side, center_point(big) + centre, Vec(side, side) * 0.5f,
+                       degrees[d]);
+  }
+  const int count = static_cast<int>(turning.size()), reduced_side = side / 3;
+  const int batch = std::clamp(reduced_batch_pixels / std::max(1, reduced_side * reduced_side), 1,
+                               count);
+  std::vector<Sprite> reduced(batch, Sprite(reduced_side, reduced_side));
 #pragma omp parallel num_threads(graphic::pass_threads())
   {
     upscale_x3_shared(big.image, src.image);
     upscale_x3_shared(big.mask, src.mask);
 #pragma omp barrier
-    reduce_turned(reduced, big, turn, points, reduce);
+    for (int first = 0; first < count; first += batch) {
+      const int end = std::min(count, first + batch);
+      for (int k = first; k < end; ++k)
+        reduce_turned(reduced[k - first], big, turns[k], points, reduce);
+#pragma omp barrier
+#pragma omp for schedule(dynamic)
+      for (int k = first; k < end; ++k)
+        directions[turning[k]] = crop_by_mask(
+            reduced[k - first], offsets[turning[k]],
+            [](Image& dst, cr<Image> part, cr<Recti> bounds) { dst = cut(part, bounds); });
+    }
   }
-  return crop_by_mask(reduced, offset,
-                      [](Image& dst, cr<Image> part, cr<Recti> bounds) { dst = cut(part, bounds); });
+  return directions;
 }
