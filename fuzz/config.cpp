@@ -1,6 +1,8 @@
-// The configuration file: a load either applies it, with every setting usable and saved back, or
-// fails and leaves the file as it was.
+// The configuration file: a load either applies it, with every setting within what the game can
+// use and saved back, or fails and leaves the file as it was.
+#include "engine/frame-rate.hpp"
 #include "engine/graphic/canvas.hpp"
+#include "engine/graphic/epge/epge-list.hpp"
 #include "engine/paths.hpp"
 #include "game/util/config.hpp"
 #include "support/fuzz-env.hpp"
@@ -23,6 +25,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     finding("a configuration that did not load was changed");
   if (loaded && !graphic::canvas_size_fits(graphic::width, graphic::height))
     finding("a canvas size that no canvas can have was loaded");
+  if (loaded && (graphic::frame_skip < 0 || graphic::frame_skip > graphic::max_frame_skip))
+    finding("a frame skip that the menu cannot give was loaded");
+  if (epge_list.size() > max_epge_count)
+    finding("an effect list longer than the longest was loaded");
   graphic::width = 512;
   graphic::height = 384;
   return 0;

@@ -20,6 +20,7 @@ inline bool cpu_safe = false;            // sleep between frames
 inline Seconds autoopt_timeout = 2.5;    // how long a slow frame keeps render_lag set
 
 inline int frame_skip = 3;          // while skipping, only every (n+1)-th frame is drawn
+inline constexpr int max_frame_skip = 30;
 inline bool auto_frame_skip = true; // skip only while render_lag is set
 
 inline bool enable_render = true; // off while the window cannot be seen

@@ -69,6 +69,26 @@ File load_res(cr<Str> name) {
   return load_from_disk(name);
 }
 
+std::uint64_t res_size(cr<Str> name) {
+  if (ryx::archive) {
+    try {
+      return ryx::archive->file_size(name);
+    } catch (const ryx::Error& error) {
+      ryx::log_debug() << "Ошибка при загрузке ресурса " << in_quotes(name)
+                       << " из архива: " << error.what();
+    }
+  }
+  const Str path = disk_folder() + path_in_folder(name);
+  std::error_code error;
+  const std::uintmax_t size = std::filesystem::file_size(path, error);
+  if (error)
+    throw ryx::Error("cannot read the size of " + in_quotes(path) + ": " + error.message() +
+                     (ryx::archive ? " (and the resource archive has no readable "
+                                   : " (and no resource archive is open for ") +
+                     in_quotes(name) + ")");
+  return size;
+}
+
 Strs get_all_res_names(bool with_folders) {
   if (ryx::archive)
     return ryx::archive->get_all_names(with_folders);

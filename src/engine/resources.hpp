@@ -15,6 +15,10 @@ void init_archive();
 // Throws ryx::Error when neither source has the resource.
 File load_res(cr<Str> name);
 
+// The resource's size in bytes, from the same source that load_res would read, without reading
+// it. Throws ryx::Error when neither source has the resource.
+std::uint64_t res_size(cr<Str> name);
+
 // The archive's names, or the disk folder's when there is no archive.
 Strs get_all_res_names(bool with_folders);
 

@@ -75,6 +75,12 @@ void win_bussy_loop_70(Seconds delay) { sleep_then_spin(delay, 0.7); }
 
 void win_bussy_loop_92(Seconds delay) { sleep_then_spin(delay, 0.92); }
 
+void sleep_then_delay(Seconds delay) {
+  const auto start = Clock::now();
+  delay_system_sleep(truncated<std::chrono::nanoseconds>(delay - delay_tail));
+  delay_timer(delay - seconds_since(start));
+}
+
 void set_timer(cr<Str> name) {
   const auto found = std::ranges::find(timers, name, &Named_delay::name);
   cr<Named_delay> timer = found != timers.end() ? *found : timers.front();

@@ -25,6 +25,12 @@ inline Delay_function delay_timer = win_bussy_loop_92;
 inline Str delay_timer_name = "win_bussy_loop_92";
 inline Seconds delay_timer_correction = 0;
 
+// The wait between frames: the system sleep for all of the delay but its last `delay_tail`, then
+// the selected function for what is left, so that a spinning function spins no longer than the
+// tail and a late system sleep is still made up.
+void sleep_then_delay(Seconds delay);
+inline constexpr Seconds delay_tail = 0.0005;
+
 // Selects a function by name; an unknown name selects "std_delay".
 void set_timer(cr<Str> name);
 

@@ -244,12 +244,15 @@ namespace {
 TEST_F(Anim_mgr_test, bad_descriptions_fail_naming_the_animation_and_the_file) {
   std::vector<std::pair<Str, Str>> cases; // file text, reason
   for (cr<Str> name : bad_inputs_in("anim"))
-    cases.emplace_back(bad_input_text(name), "\"directions\": ");
+    if (name.find("directions") != Str::npos) // the others have tests of their own
+      cases.emplace_back(bad_input_text(name), "\"directions\": ");
   const auto frame = [](cr<json> frame) {
     return json{{"animations", {{"a", {{"frames", {{"1", frame}}}}}}}}.dump();
   };
   cases.emplace_back(frame({{"directions", 361}}), "\"directions\": 361 is more than 360");
   cases.emplace_back(frame({{"duration", 1e300}}), "\"duration\" 1e+300 is out of range");
+  cases.emplace_back(frame({{"duration", -1}}), "negative \"duration\": -1");
+  cases.emplace_back(frame({{"duration", -1e-30}}), "negative \"duration\": -1e-30");
   cases.emplace_back(frame({{"rotate offset", {1, -1e300}}}), "coordinate -1e+300 is out of range");
   cases.emplace_back(frame({{"duration", "1"}}), "type must be number, but is string");
   cases.emplace_back(frame({{"ccf", "most"}}), "unordered_map::at");
@@ -272,6 +275,16 @@ TEST_F(Anim_mgr_test, bad_descriptions_fail_naming_the_animation_and_the_file) {
   }
   dir.write(anim_file, frame({{"directions", 360}}));
   EXPECT_EQ(anims().find_anim("a")->frames[0]->directions, 360u);
+}
+
+// The ship's frame of -1 s once hung the game in its first step; the file's other animations load.
+TEST_F(Anim_mgr_test, a_negative_frame_duration_fails_naming_the_animation_and_the_file) {
+  dir.write(anim_file, bad_input_text("anim/negative-duration-hang.json"));
+  reset_anim_mgr();
+  EXPECT_EQ(error_of([&] { anims().find_anim("player.boo.dark"); }),
+            "animation \"player.boo.dark\" of resource \"scripts/gameplay/animation.json\": "
+            "negative \"duration\": -1");
+  EXPECT_FALSE(anims().find_anim("bullet.cosmic")->frames.empty());
 }
 
 } // namespace

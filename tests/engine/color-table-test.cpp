@@ -1,8 +1,14 @@
 #include "engine/graphic/image/color-table.hpp"
 
+#include <filesystem>
+#include <thread>
+
+#include "engine/graphic/image/blend.hpp"
+
 #include "devkit/tool.hpp"
 #include "support/checks.hpp"
 #include "support/game-dir.hpp"
+#include "support/log-capture.hpp"
 
 namespace {
 
@@ -76,6 +82,59 @@ TEST(Color_tables, a_missing_table_fails_with_its_name) {
   const Game_dir dir;
   write_tables_up_to(dir, "table_sub", 65536);
   EXPECT_THAT(error_of(load_color_tables), HasSubstr("graphic/color tables/table_sub_safe.dat"));
+}
+
+// Every table, each byte of a three-operand table its level.
+void write_all_tables(cr<Game_dir> dir) {
+  for (const auto& [name, size] : table_files) {
+    Bytes bytes(size, 1);
+    if (size == level_table_size)
+      for (std::size_t i = 0; i < size; ++i)
+        bytes[i] = static_cast<std::uint8_t>(i >> 16);
+    write_file(dir.path("resources/") + color_table_path(name), bytes);
+  }
+}
+
+TEST(Color_tables, a_three_operand_table_is_read_at_its_first_use_only) {
+  const Game_dir dir;
+  write_all_tables(dir);
+  load_color_tables();
+  EXPECT_EQ(table_add.size(), pair_table_size);
+  EXPECT_THAT(table_blend_alpha, IsEmpty());
+  EXPECT_THAT(table_fade_out_max, IsEmpty());
+
+  // Threads that meet it at once all see it whole.
+  std::vector<std::thread> threads;
+  std::vector<int> seen(8);
+  for (std::size_t t = 0; t < seen.size(); ++t)
+    threads.emplace_back([&seen, t] { seen[t] = blend_alpha(3, 4, static_cast<int>(t) * 30); });
+  for (std::thread& thread : threads)
+    thread.join();
+  EXPECT_THAT(seen, ElementsAre(0, 30, 60, 90, 120, 150, 180, 210));
+  EXPECT_EQ(table_blend_alpha.size(), level_table_size);
+  EXPECT_THAT(table_fade_out_max, IsEmpty());
+  EXPECT_EQ(level_lookup(table_fade_out_max, 7, 1, 2), 7);
+}
+
+TEST(Color_tables, a_three_operand_table_filled_meanwhile_stays) {
+  const Game_dir dir;
+  write_all_tables(dir);
+  load_color_tables();
+  table_blend_alpha.assign(level_table_size, 9);
+  EXPECT_EQ(blend_alpha(1, 2, 100), 9);
+  EXPECT_EQ(level_table(table_blend_alpha).size(), level_table_size);
+}
+
+// Its file was checked at the start; if it cannot be read later after all, it reads black.
+TEST(Color_tables, a_three_operand_table_gone_by_its_first_use_reads_black) {
+  const Game_dir dir;
+  write_all_tables(dir);
+  load_color_tables();
+  std::filesystem::remove(dir.path("resources/") + color_table_path("table_blend_alpha"));
+  Log_capture log;
+  EXPECT_EQ(blend_alpha(200, 100, 50), 0);
+  EXPECT_THAT(log.text(), HasSubstr("table_blend_alpha.dat"));
+  EXPECT_EQ(table_blend_alpha.size(), level_table_size);
 }
 
 } // namespace

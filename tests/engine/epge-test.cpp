@@ -199,6 +199,25 @@ TEST(Epge_list, skips_entries_it_cannot_use_and_loads_the_others_in_order) {
   EXPECT_EQ(log.count("Warning"), 0);
 }
 
+// 2,000 glows once all loaded: far below one frame a second.
+TEST(Epge_list, effects_past_the_longest_list_are_skipped_with_a_warning) {
+  json node = {{"epge_count", 2000}};
+  for (int i = 0; i < 2000; ++i)
+    node["EPGE_" + std::to_string(i)] = {{"name", i == 0 ? "unknown" : "plain"}};
+  const Log_capture log;
+  load_epges(node);
+  EXPECT_EQ(epge_list.size(), max_epge_count);
+  EXPECT_THAT(log.text(), HasSubstr("\"graphic.epge\" holds more than 32 effects; those from "
+                                    "\"graphic.epge.EPGE_33\" on are skipped"));
+
+  node["epge_count"] = max_epge_count + 1; // blank past the last effect: nothing to say
+  node["EPGE_32"] = json::object();
+  const Log_capture quiet;
+  load_epges(node);
+  EXPECT_EQ(epge_list.size(), max_epge_count - 1);
+  EXPECT_EQ(quiet.count("Warning"), 0);
+}
+
 TEST(Epge_list, a_parameter_of_another_title_keeps_its_default) {
   const Log_capture log;
   load_epges(parse(R"({"epge_count": 1, "EPGE_0": {"name": "test effect", "param_count": 3,

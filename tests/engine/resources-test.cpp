@@ -60,6 +60,21 @@ TEST_F(Resources, a_missing_resource_names_both_places) {
               EndsWith(R"((and the resource archive has no readable "graphic/none.png"))"));
 }
 
+TEST_F(Resources, sizes_come_from_where_the_resource_would_be_read) {
+  dir.write("resources/a.txt", "disk!");
+  dir.write("resources/only on disk.txt", "disk");
+  EXPECT_EQ(res_size("a.txt"), 5u);
+  open_archive({text_file("a.txt", "zip"), text_file("empty.txt", "")});
+  EXPECT_EQ(res_size("a.txt"), 3u);
+  EXPECT_EQ(res_size("./A.TXT"), 3u);
+  EXPECT_EQ(res_size("empty.txt"), 0u);
+  EXPECT_EQ(res_size("only on disk.txt"), 4u);
+  EXPECT_THAT(error_of([] { res_size("graphic/none.png"); }),
+              AllOf(HasSubstr(disk_folder + "graphic/none.png"),
+                    EndsWith(R"((and the resource archive has no readable "graphic/none.png"))")));
+  EXPECT_THAT(error_of([] { res_size("../outside.txt"); }), HasSubstr("leads outside"));
+}
+
 TEST_F(Resources, names_that_leave_the_folder_are_refused_on_the_disk) {
   dir.write("secret.txt", "secret");
   dir.write("resources/inside.txt", "inside");

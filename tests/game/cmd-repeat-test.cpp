@@ -1,8 +1,10 @@
 #include "engine/task/task-mgr.hpp"
+#include "engine/timing.hpp"
 #include "game/console-fixture.hpp"
 #include "game/util/cmd/cmd-maker.hpp"
 #include "game/util/cmd/cmd-repeat.hpp"
 #include "game/util/message.hpp"
+#include "support/bad-inputs.hpp"
 #include "support/log-capture.hpp"
 
 namespace {
@@ -99,6 +101,43 @@ TEST_F(Cmd_repeat, the_cap_holds_for_the_product_of_nested_counts) {
   EXPECT_EQ(inner_too_many.size(), 1u);
   EXPECT_THAT(run("rep 2 rep 2000000 rep 2 print x"), ElementsAre(EndsWith(" 4M")));
   EXPECT_THAT(run("print after"), ElementsAre("after "));
+}
+
+// 4M runs of "version" once wrote 316 MB of log in one tick: past 4 MiB of output in a tick a rep
+// stops, and the reps around it with it; the next tick starts afresh.
+TEST_F(Cmd_repeat, reps_stop_once_their_tick_has_printed_4_mib) {
+  int runs = 0;
+  const Str kib(1024, 'k'); // 2 KiB a run: to the log and to the screen
+  cmd.commands.push_back(std::make_unique<Cmd_maker>(
+      cmd, "say", "", [&](Cmd_maker&, Cmd& processor, cr<Strs>) { ++runs, processor.print(kib); }));
+  const Str stopped = "rep stopped at run 2049: more than 4 MiB of output in one tick";
+  ++ryx::tick_count;
+  const Log_capture log;
+  EXPECT_THAT(run("rep 4000000 say").back(), EndsWith(stopped));
+  EXPECT_EQ(runs, 2049);
+  EXPECT_EQ(log.count("Error   | "), 1);
+
+  EXPECT_THAT(run("rep 2 print x"),
+              ElementsAre("x ", EndsWith(": rep stopped at run 1: more than 4 MiB of output "
+                                         "in one tick")))
+      << "the tick has printed enough already";
+  ++ryx::tick_count;
+  runs = 0;
+  EXPECT_THAT(run("rep 10 rep 1000 say").back(),
+              EndsWith("rep stopped at run 49: more than 4 MiB of output in one tick"));
+  EXPECT_EQ(runs, 2049) << "the third inner rep stops, and the outer one with it";
+  ++ryx::tick_count;
+  EXPECT_THAT(run("rep 2 print x"), ElementsAre("x ", "x "));
+}
+
+TEST_F(Cmd_repeat, a_script_of_4_million_versions_prints_a_few_mib_and_goes_on) {
+  run("script_instant " + bad_input_path("script/rep-4m-version.txt"));
+  ++ryx::tick_count;
+  const Log_capture log;
+  step(); // the script runs whole in it
+  EXPECT_EQ(log.count("more than 4 MiB of output in one tick"), 2) << "the log and the screen copy";
+  EXPECT_LT(log.text().size(), 16u << 20);
+  EXPECT_EQ(log.count("команда \"\"exit\" \" поставлена на таймер"), 2) << "the line after it ran";
 }
 
 TEST_F(Cmd_repeat, a_branching_alias_ends_at_once) {

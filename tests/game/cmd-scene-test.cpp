@@ -3,8 +3,12 @@
 #include "engine/graphic/font/font-list.hpp"
 #include "game/console-fixture.hpp"
 #include "engine/window/hooks.hpp"
+#include "engine/resources.hpp"
 #include "game/util/scene-mgr.hpp"
 #include "scene-fixture.hpp"
+#include "support/bad-inputs.hpp"
+#include "support/log-capture.hpp"
+#include "util/text.hpp"
 
 namespace {
 
@@ -55,9 +59,36 @@ TEST_F(Cmd_scene, scene_reports_every_failure_with_the_key) {
   EXPECT_EQ(stack(), Strs{"below"});
 }
 
+// The screen keeps the one line; the log gives the cause beneath it.
 TEST_F(Cmd_scene, a_throwing_constructor_is_reported_as_going_to_the_scene) {
   graphic::font_mono.reset(); // the debug menu's font
+  const Log_capture log;
   EXPECT_THAT(run("scene debug"), failed("scene debug", "error while going to scene \"debug\""));
+  EXPECT_TRUE(has_in_order(log.text(), {"error while going to scene \"debug\"\n", "\nError   | ",
+                                        "caused by: in ", ": empty font\n"}))
+      << log.text();
+  idle(1);
+  EXPECT_EQ(stack(), Strs{"below"});
+}
+
+// A damaged game file once left only the one line; the log now says which file and why.
+TEST_F(Cmd_scene, a_game_over_damaged_files_logs_the_file_beneath_the_report) {
+  const Str entities = "scripts/gameplay/entities.json", anims = "scripts/gameplay/animation.json";
+  const std::tuple<Str, Str, Str> damaged[]{ // the file to blame, entities.json, animation.json
+      {entities, bad_input_text("entities/entities-truncated.json"), "{}"},
+      {anims, R"({"star": {"type": "particle", "animation": {"name": "star"}}})",
+       R"({"animations": {"star": {"frames": )"},
+  };
+  ryx::archive.reset(); // the resources come from the scratch folder
+  for (const auto& [file, entities_text, anims_text] : damaged) {
+    dir.write("resources/" + entities, entities_text);
+    dir.write("resources/" + anims, anims_text);
+    const Log_capture log;
+    EXPECT_THAT(run("scene game"), failed("scene game", "error while going to scene \"game\""));
+    EXPECT_TRUE(has_in_order(log.text(), {"error while going to scene \"game\"\n", "\nError   | ",
+                                          "caused by: ", in_quotes(file)}))
+        << log.text();
+  }
   idle(1);
   EXPECT_EQ(stack(), Strs{"below"});
 }

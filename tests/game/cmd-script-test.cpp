@@ -1,8 +1,13 @@
+#include <sys/stat.h>
+
 #include "engine/paths.hpp"
 #include "engine/task/task-mgr.hpp"
 #include "game/console-fixture.hpp"
 #include "game/util/cmd/cmd-script.hpp"
+#include "game/util/cmd/state-saver.hpp"
+#include "support/bad-inputs.hpp"
 #include "support/temp-dir.hpp"
+#include "util/text.hpp"
 
 namespace {
 
@@ -115,6 +120,54 @@ TEST_F(Cmd_script, a_script_may_start_scripts) {
   EXPECT_THAT(step(), ElementsAre(started(inner)));
   EXPECT_THAT(step(), ElementsAre("outer ", "inner "));
   EXPECT_THAT(step(), ElementsAre(ended(outer), ended(inner)));
+}
+
+// A start script or script on /dev/zero once grew one line until memory ran out; script_instant
+// on /dev/urandom froze the game for good.
+TEST_F(Cmd_script, only_regular_files_within_the_caps_are_read) {
+  const Str fifo = dir.path("fifo");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const Str big = dir.write("big.txt", Str(max_script_bytes + 1, '\n'));
+  const Str long_line = dir.write("long.txt", "print 1\n" + Str(max_script_line + 1, 'x'));
+  const std::pair<Str, Str> refused[]{
+      {"/dev/zero", "script \"/dev/zero\" is not a regular file"},
+      {"/dev/urandom", "script \"/dev/urandom\" is not a regular file"},
+      {fifo, "script " + in_quotes(fifo) + " is not a regular file"},
+      {dir.path("."), "script " + in_quotes(dir.path(".")) + " is not a regular file"},
+      {big, "script " + in_quotes(big) + " is larger than 1048576 bytes"},
+      {long_line, "script " + in_quotes(long_line) + ": line 2 is longer than 4096 bytes"},
+  };
+  for (const auto& [path, error] : refused) {
+    EXPECT_THAT(run("script " + path), ElementsAre(error));
+    EXPECT_THAT(step(), ElementsAre(ended(path)));
+    EXPECT_THAT(run("script_instant " + path), IsEmpty());
+    EXPECT_THAT(step(), ElementsAre(error));
+  }
+  const Str fixture = bad_input_text("script/instant-urandom.txt");
+  run(fixture.substr(0, fixture.find('\n')));
+  EXPECT_THAT(step(), ElementsAre("script \"/dev/urandom\" is not a regular file"));
+
+  const Str at_caps = "# " + Str(max_script_line - 2, 'x') + '\n';
+  const Str full = dir.write("full.txt", Str(max_script_bytes / at_caps.size(), '\n') + at_caps);
+  EXPECT_THAT(run("script_instant " + full), IsEmpty());
+  EXPECT_THAT(step(), ElementsAre(started(full), ended(full)));
+}
+
+TEST_F(Cmd_script, a_running_script_cannot_be_written) {
+  const Str path = dir.path("self.txt");
+  const Str text = "stats " + path + " 1 1\n";
+  dir.write("self.txt", text);
+  for (cr<Str> command : {Str("script "), Str("script_instant ")}) {
+    run(command + path);
+    const Strs shown = step();
+    EXPECT_THAT(shown, Contains(HasSubstr(": cannot write " + in_quotes(path) +
+                                          ": it is the game's running script")))
+        << command;
+    step();
+  }
+  EXPECT_EQ(dir.read("self.txt"), text);
+  EXPECT_EQ(run("stats " + path + " 1 1").size(), 3u); // no script reads it now
+  ryx::state_saver.reset();
 }
 
 TEST_F(Cmd_script, a_path_that_is_not_utf8_is_shown_escaped) {

@@ -15,11 +15,13 @@
 #include "engine/window/window-settings.hpp"
 #include "game/util/game-settings.hpp"
 #include "game/util/nickname.hpp"
+#include "game/util/own-files.hpp"
 #include "support/bad-inputs.hpp"
 #include "support/checks.hpp"
 #include "support/game-dir.hpp"
 #include "support/log-capture.hpp"
 #include "util/file/path.hpp"
+#include "util/log.hpp"
 #include "util/priority.hpp"
 
 namespace {
@@ -150,6 +152,7 @@ struct Config_test : testing::Test {
 };
 
 TEST_F(Config_test, a_first_run_creates_the_file_and_writes_every_key_back) {
+  install_window_hooks(); // the load whose settings the game saves at its end
   {
     const Log_capture log;
     load_config();
@@ -228,6 +231,7 @@ TEST_F(Config_test, every_value_is_read_and_written_back_as_it_was) {
 TEST_F(Config_test, missing_keys_keep_their_settings_and_unknown_keys_survive) {
   graphic::show_fps = true;
   ryx::first_start = false;
+  install_window_hooks();
   const Log_capture log;
   const Str saved = load_and_save(
       R"({"graphic": {"sync": {}, "mine": [1]}, "game": {"hud": "HEX", "unknown": 5}, "x": null})");
@@ -272,6 +276,31 @@ TEST_F(Config_test, a_save_before_the_key_mapper_exists_keeps_the_stored_binding
   EXPECT_EQ(nlohmann::json::parse(load_and_save(R"({"input": {"bomb": 30, "up": 17}})"))["input"],
             nlohmann::json::parse(R"({"bomb": 30, "up": 17})"));
   EXPECT_EQ(nlohmann::json::parse(load_and_save("{}"))["input"], nlohmann::json::object());
+}
+
+// The start-up failed between the two loads (the window opened, the locale did not load): what the
+// first load could not apply is saved as the file holds it.
+TEST_F(Config_test, a_save_after_the_first_load_alone_keeps_what_it_could_not_apply) {
+  const Str text = R"({"game": {"locale": "locales/EN.json"},
+      "graphic": {"palette": "graphic/images/palettes/cold.png", "gamma": 2.5},
+      "input": {"up": 17, "shoot": 1000000000}})";
+  dir.write(config_file, text);
+  load_config();
+  EXPECT_EQ(ryx::locale_file, "locales/EN.json"); // it could not be loaded, and stays chosen
+  install_window_hooks();
+  graphic::palette_file = graphic::default_palette_file;
+  save_config();
+  const auto saved = nlohmann::json::parse(dir.read(config_file));
+  const auto original = nlohmann::json::parse(text);
+  EXPECT_EQ(saved["game"]["locale"], original["game"]["locale"]);
+  EXPECT_EQ(saved["graphic"]["palette"], original["graphic"]["palette"]);
+  EXPECT_EQ(saved["graphic"]["gamma"], original["graphic"]["gamma"]);
+  EXPECT_EQ(saved["input"], original["input"]);
+  EXPECT_EQ(saved["graphic"]["frame_skip"], 3); // the rest as the load took it
+
+  load_config(); // with the window: now every setting is the game's
+  save_config();
+  EXPECT_EQ(nlohmann::json::parse(dir.read(config_file))["graphic"]["gamma"], 2.5);
 }
 
 TEST_F(Config_test, a_reload_without_first_start_starts_again) {
@@ -341,6 +370,29 @@ TEST_F(Config_test, values_of_the_wrong_type_fail_naming_the_file_and_the_key) {
             nlohmann::json({640, 480}));
 }
 
+TEST_F(Config_test, a_folder_that_cannot_be_made_fails_naming_the_key_and_the_path) {
+  const std::tuple<Str, Str, Str> cases[]{
+      {"config/fuzz-crash2-min.json", "path.replays_dir", "~./.e/"}, // read after screenshots
+      {"config/fuzz-crash-min.json", "path.screenshots", "/.../s/"},
+      {"config/screenshots-unmakeable.json", "path.screenshots", "/proc/nope/"},
+  };
+  for (const auto& [fixture, key, folder] : cases) {
+    const Str text = bad_input_text(fixture);
+    dir.write(config_file, text);
+    EXPECT_TRUE(has_in_order(error_of([] { load_config(); }),
+                             {"at \"" + key + "\": cannot make the directory \"" +
+                                  dir.path("build/bin/") + folder + "\": ",
+                              "No such file or directory"}))
+        << fixture;
+    save_config();
+    EXPECT_EQ(dir.read(config_file), text);
+  }
+  std::filesystem::remove_all(dir.path("build/configs"));
+  dir.write("build/configs", ""); // a file where the folder goes
+  EXPECT_THAT(error_of([] { load_config(); }),
+              HasSubstr("cannot make the directory \"" + dir.path("build/bin/./../configs/") + "\""));
+}
+
 // Numbers that the setting cannot hold, or sizes no canvas has, are warned about and replaced by
 // the default, which is saved back like a missing key's.
 TEST_F(Config_test, numbers_out_of_range_keep_the_default_with_a_warning) {
@@ -348,6 +400,8 @@ TEST_F(Config_test, numbers_out_of_range_keep_the_default_with_a_warning) {
       {R"({"graphic": {"resize_mode": 1e300}})", "graphic.resize_mode", "\"resize_mode\": 0"},
       {R"({"graphic": {"frame_skip": -1e300}})", "graphic.frame_skip", "\"frame_skip\": 3"},
       {R"({"graphic": {"frame_skip": 4294967296}})", "graphic.frame_skip", "\"frame_skip\": 3"},
+      {R"({"graphic": {"frame_skip": 31}})", "graphic.frame_skip", "\"frame_skip\": 3"},
+      {R"({"graphic": {"frame_skip": -1}})", "graphic.frame_skip", "\"frame_skip\": 3"},
       {R"({"graphic": {"motion_blur_quality_mul": 1e300}})", "graphic.motion_blur_quality_mul",
        "\"motion_blur_quality_mul\": 1.0"},
       {R"({"graphic": {"sync": {"target_fps": 1e300}}})", "graphic.sync.target_fps",
@@ -379,6 +433,29 @@ TEST_F(Config_test, numbers_out_of_range_keep_the_default_with_a_warning) {
   EXPECT_EQ(graphic::frame_skip, 2);
 }
 
+// Both were accepted and saved back.
+TEST_F(Config_test, frame_skip_and_key_codes_past_what_the_menus_offer_take_the_default) {
+  install_window_hooks();
+  const std::tuple<Str, int> fixtures[]{{"config/frame-skip-max.json", 3}, // the default
+                                        {"config/key-up-1e9.json", 0}};   // as the file says
+  for (const auto& [fixture, frame_skip] : fixtures) {
+    dir.write(config_file, bad_input_text(fixture));
+    const Log_capture log;
+    load_config();
+    EXPECT_EQ(log.count("is out of range; the default is used"), 1) << fixture;
+    save_config();
+    const auto saved = nlohmann::json::parse(dir.read(config_file));
+    EXPECT_EQ(saved["graphic"]["frame_skip"], frame_skip) << fixture;
+    EXPECT_EQ(saved["input"]["up"], 328) << fixture; // the default binding
+  }
+  const std::pair<int, int> codes[]{{0, 328}, {1, 1}, {767, 767}, {768, 767}, {-5, 767}};
+  for (const auto& [code, bound] : codes) {
+    dir.write(config_file, nlohmann::json{{"input", {{"up", code}}}}.dump());
+    load_config();
+    EXPECT_EQ(get_scancode(ryx::keycode::up), bound) << code;
+  }
+}
+
 TEST_F(Config_test, a_file_that_does_not_parse_names_itself_and_is_left_as_it_was) {
   dir.write(config_file, R"({"first_start": false})");
   load_config();
@@ -406,6 +483,13 @@ TEST_F(Config_test, the_effect_list_travels_with_the_file) {
   EXPECT_EQ(nlohmann::json::parse(dir.read(config_file))["graphic"]["epge"],
             nlohmann::json::parse(R"({"epge_count": 0, "EPGE_0": {"name": "none"}})"));
   EXPECT_EQ(graphic::target_fps, 75);
+
+  dir.write(config_file, bad_input_text("config/2000-effects.json")); // 2,000 glows
+  load_config();
+  EXPECT_EQ(epge_list.size(), max_epge_count);
+  save_config();
+  EXPECT_EQ(nlohmann::json::parse(dir.read(config_file))["graphic"]["epge"]["epge_count"],
+            max_epge_count);
 }
 
 TEST_F(Config_test, the_nickname_file_holds_little_endian_code_units) {
@@ -440,6 +524,25 @@ TEST_F(Config_test, the_nickname_file_holds_little_endian_code_units) {
   load_nickname();
   EXPECT_EQ(ryx::nickname, U"A");
   EXPECT_EQ(log.count("nickname file: 3 code units that are no Unicode characters dropped"), 1);
+}
+
+// A 300 MiB file was once read whole (1 GB resident): only what a nickname can need is read, and
+// no more than that is written.
+TEST_F(Config_test, the_nickname_is_read_and_written_up_to_1024_characters) {
+  const Str path = dir.write(nickname_file, Str("Z\0\0\0", 4));
+  std::filesystem::resize_file(path, 300 * 1024 * 1024);
+  const Log_capture log;
+  load_nickname();
+  ASSERT_EQ(ryx::nickname.size(), max_nickname_units);
+  EXPECT_EQ(ryx::nickname[0], U'Z');
+  EXPECT_EQ(log.count("nickname file: only the first 1024 of 78643200 code units read"), 1);
+
+  load_config();
+  ryx::nickname = utf32(max_nickname_units + 10, U'Я');
+  save_config();
+  const Str written = dir.read(nickname_file);
+  EXPECT_EQ(written.size(), 4 * max_nickname_units);
+  EXPECT_EQ(written.substr(written.size() - 4), Str("\x2F\x04\x00\x00", 4));
 }
 
 } // namespace
@@ -477,8 +580,9 @@ TEST_F(Config_test, a_log_file_outside_the_game_folder_or_on_a_game_file_is_refu
     const Log_capture log;
     load_config();
     EXPECT_EQ(ryx::path::log_file, "./../log.txt") << name;
-    EXPECT_THAT(log.text(), HasSubstr("config: \"log.file_name\" = \"" +
-                                      with_forward_slashes(name) + "\" lies outside"));
+    EXPECT_TRUE(has_in_order(log.text(), {"Error   | ", "config: \"log.file_name\" = \"" +
+                                                            with_forward_slashes(name) +
+                                                            "\" is refused ("}));
   }
   EXPECT_FALSE(std::filesystem::exists(dir.path("build/configs/x.txt")));
   for (cr<Str> name : {Str("./../game.log"), Str("logs.txt")}) {
@@ -486,6 +590,51 @@ TEST_F(Config_test, a_log_file_outside_the_game_folder_or_on_a_game_file_is_refu
     load_config();
     EXPECT_EQ(ryx::path::log_file, name);
   }
+}
+
+// The log once appended into the running start script, which then ran the log's lines. Every
+// spelling of a file the game reads is refused: real paths are compared.
+TEST_F(Config_test, the_log_goes_into_no_file_that_the_game_reads) {
+  namespace fs = std::filesystem;
+  dir.write("build/resources.zip", "zip");
+  dir.write("build/start.txt", "timed 30 exit\n");
+  fs::create_symlink(dir.path("build/resources.zip"), dir.path("build/link.zip"));
+  fs::create_hard_link(dir.path("build/resources.zip"), dir.path("build/hard.zip"));
+  fs::create_directory_symlink(dir.path("build/configs"), dir.path("build/cfg"));
+  const Script_in_use running(dir.path("build/run.txt"));
+  const std::pair<Str, Str> refused[]{
+      {"./../link.zip", "it is the game's resource archive"},
+      {"./../hard.zip", "it is the game's resource archive"},
+      {"./../none/../resources.zip", "it is the game's resource archive"},
+      {"./../cfg/new/log.txt", "it lies in the game's configuration folder"},
+      {"./../start.txt", "it is the game's start script"},
+      {"./../run.txt", "it is the game's running script"},
+  };
+  const auto config = [](cr<Str> log_file) {
+    return nlohmann::json{{"debug", {{"start_script", "../start.txt"}}},
+                          {"log", {{"file_name", log_file}}}}
+        .dump();
+  };
+  for (const auto& [name, reason] : refused) {
+    dir.write(config_file, config(name));
+    const Log_capture log;
+    load_config();
+    EXPECT_EQ(ryx::path::log_file, "./../log.txt") << name;
+    EXPECT_THAT(log.text(), HasSubstr(" is refused (cannot write \"" + dir.path("build/bin/") +
+                                      name + "\": " + reason))
+        << name;
+  }
+  EXPECT_EQ(dir.read("build/start.txt"), "timed 30 exit\n");
+  EXPECT_EQ(dir.read("build/resources.zip"), "zip");
+
+  // The default file is the start script too: the log keeps to the console.
+  ryx::stop_logging(); // as at the first load
+  dir.write(config_file, R"({"debug": {"start_script": "./../log.txt"}})");
+  dir.write("build/log.txt", "print hi\n");
+  const Log_capture log;
+  load_config();
+  EXPECT_THAT(log.text(), HasSubstr("the log file \"./../log.txt\" is refused too (cannot write "));
+  EXPECT_EQ(dir.read("build/log.txt"), "print hi\n");
 }
 
 } // namespace

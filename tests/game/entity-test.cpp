@@ -1,5 +1,6 @@
 #include "game/entity/entity.hpp"
 
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "engine/graphic/canvas.hpp"
@@ -83,6 +84,25 @@ TEST_F(Entity_test, long_steps_run_through_several_frames_and_keep_the_rest_of_t
   EXPECT_EQ(entity.anim.frame, 2u);
   EXPECT_NEAR(entity.anim.time, 0.1f, 1e-6);
   EXPECT_EQ(entity.anim.prev_frame, 1u);
+}
+
+// A frame of -1 s once made the first step loop for ever; so would a length that float precision
+// cannot take from the time, or NaN. A step passes at most max_frames_per_step frames and drops
+// the time left.
+TEST_F(Entity_test, no_frame_length_keeps_a_step_going) {
+  const real lengths[]{-1, std::numeric_limits<real>::quiet_NaN(), 1e-30f,
+                       std::numeric_limits<real>::denorm_min()};
+  for (const real length : lengths) {
+    const Shared<Anim> anim = timed_anim({length, length, length});
+    Entity entity;
+    entity.anim = Anim_ctx(anim.get());
+    entity.update(1.0 / 240);
+    EXPECT_EQ(entity.anim.time, 0) << length;
+    EXPECT_EQ(entity.anim.frame, Anim_ctx::max_frames_per_step % 3) << length;
+    EXPECT_TRUE(entity.status.get(end_anim)) << length;
+    entity.update(1.0 / 240);
+    EXPECT_EQ(entity.anim.time, 0) << length;
+  }
 }
 
 TEST_F(Entity_test, stopped_unscaled_or_missing_animations_do_not_step) {

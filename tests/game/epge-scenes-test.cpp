@@ -133,6 +133,16 @@ TEST_F(Epge_scenes_test,
   EXPECT_EQ(top_menu().items().size(), 9u);
 }
 
+TEST_F(Epge_scenes_test, a_full_chain_takes_no_more_effects) {
+  while (epge_list.size() < max_epge_count)
+    epge_list.push_back(make_epge("test fixture"));
+  open(std::make_shared<Scene_epge_list>());
+  go_to(U"Fixture");
+  press(keycode::enable);
+  EXPECT_THAT(stack(), IsEmpty());
+  EXPECT_EQ(epge_list.size(), max_epge_count);
+}
+
 TEST_F(Epge_scenes_test, escape_saves_in_the_chain_scene_only) {
   std::filesystem::remove(config_file());
   open(std::make_shared<Scene_epge>());

@@ -357,10 +357,22 @@ void plain_outlined(Image& frame, cr<Image> letters, Vec pos, int grow) {
   insert_max(frame, letters, pos);
 }
 
+// Still noise with one pixel under the panel lit in every other frame.
+struct Blinking_noise : Still_noise {
+  bool lit = false;
+  void draw(Image& dst) override {
+    Still_noise::draw(dst);
+    if (lit)
+      dst(200, 100) = Pal8::white;
+  }
+};
+
 // The scene's frame made step by step, each step over the whole picture it works on.
-Image plain_frame(cr<Scene_main_menu> scene, Veci size) {
+Image plain_frame(cr<Scene_main_menu> scene, Veci size, bool lit = false) {
   Image frame(size.x, size.y);
-  Still_noise().draw(frame);
+  Blinking_noise background;
+  background.lit = lit;
+  background.draw(frame);
   Image panel(270, 280, Pal8::black);
   for (int y = 0; y < std::min(280, size.y - 50); ++y)
     for (int x = 0; x < std::min(270, size.x - 120); ++x)
@@ -490,6 +502,33 @@ TEST_F(Main_menu_frame_test, a_menu_made_in_another_font_draws_its_own_letters) 
     EXPECT_EQ(first_difference(frame, plain_frame(mono, {512, 384})), "");
   }
   std::swap(graphic::font, graphic::font_mono);
+}
+
+// The blur of the panel is kept while the pixels under it stand still, and only then.
+TEST_F(Main_menu_frame_test, one_pixel_changed_under_the_panel_blurs_it_again) {
+  const Str blinking = "test: blinking noise";
+  bool lit = false;
+  bgp::registrate(blinking, [&lit] {
+    struct Following : Blinking_noise {
+      const bool& source;
+      explicit Following(const bool& source) : source(source) {}
+      void draw(Image& dst) override {
+        lit = source;
+        Blinking_noise::draw(dst);
+      }
+    };
+    return std::make_shared<Following>(lit);
+  });
+  ryx::menu_bgp = blinking;
+  graphic::blur_mode = Blur_mode::high;
+  Scene_main_menu scene;
+  for (const bool now_lit : {false, false, true, true, false, true}) {
+    lit = now_lit;
+    Image frame(512, 384);
+    scene.draw(frame);
+    EXPECT_EQ(first_difference(frame, plain_frame(scene, {512, 384}, now_lit)), "") << now_lit;
+  }
+  bgp::get_registry().erase(blinking);
 }
 
 TEST_F(Main_menu_frame_test, letters_whose_background_changes_the_frame_are_laid_whole) {

@@ -84,6 +84,30 @@ TEST(Message_mgr, logs_a_copy_with_the_extra_text_after_a_space) {
   EXPECT_EQ(mgr.messages().size(), 3u);
 }
 
+// A 10 MB printed line was once copied and measured on every frame: a text keeps no more than a
+// canvas can show, line by line.
+TEST(Message_mgr, keeps_of_a_text_what_a_canvas_can_show) {
+  const std::size_t line = Message_mgr::max_line_length;
+  const utf32 many_lines = [] {
+    utf32 text;
+    for (int i = 0; i < 55; ++i)
+      text += U"* command - what it does\n";
+    return text;
+  }();
+  const std::pair<utf32, utf32> cases[]{
+      {utf32(10'000'000, U'x'), utf32(line, U'x')},
+      {utf32(line, U'x'), utf32(line, U'x')},
+      {U"a\n" + utf32(line + 1, U'y') + U"\nb", U"a\n" + utf32(line, U'y') + U"\nb"},
+      {many_lines, many_lines},
+      {utf32(Message_mgr::max_text_length * 2, U'\n'), utf32(Message_mgr::max_text_length, U'\n')},
+  };
+  for (const auto& [text, kept] : cases) {
+    Message_mgr mgr;
+    mgr.move(message_of(text));
+    EXPECT_EQ(mgr.messages().at(0).text, kept) << text.size();
+  }
+}
+
 struct Message_draw_test : testing::Test {
   Game_dir dir;
   Message_mgr mgr;

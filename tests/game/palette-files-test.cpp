@@ -6,6 +6,7 @@
 #include "engine/graphic/image/palette.hpp"
 #include "engine/locale.hpp"
 #include "engine/window/hooks.hpp"
+#include "support/bad-inputs.hpp"
 #include "support/checks.hpp"
 #include "support/game-dir.hpp"
 #include "support/log-capture.hpp"
@@ -61,10 +62,20 @@ TEST_F(Palette_files_test, lists_every_palette_file_in_colour_order) {
                                                       "blue"}));
 }
 
-TEST_F(Palette_files_test, a_palette_that_cannot_be_decoded_stops_the_listing) {
+// The game goes on with the palettes it can use; the window shows the standard palette in place
+// of one that it cannot.
+TEST_F(Palette_files_test, a_palette_that_cannot_be_used_is_left_out_with_a_warning) {
   write_four();
   write_palette("graphic/images/palettes/narrow.png", {9, 9, 9}, 255);
-  EXPECT_THROW(palette_file_list(), ryx::Error);
+  const Bytes tiny = bad_input("image/palette-1x1.png");
+  dir.write("resources/graphic/images/palettes/default.png", Str(tiny.begin(), tiny.end()));
+  const Log_capture log;
+  EXPECT_EQ(palette_file_list().size(), 4u);
+  for (const Str name : {"narrow.png", "default.png"})
+    EXPECT_TRUE(has_in_order(log.text(), {"Warning | ", "palette file \"graphic/images/palettes/" +
+                                                           name + "\" is left out: "}))
+        << name;
+  EXPECT_NE(palette_list_item(), nullptr);
 }
 
 TEST_F(Palette_files_test, the_menu_entry_starts_at_the_current_palette_and_selects_others) {

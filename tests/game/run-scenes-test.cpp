@@ -2,6 +2,7 @@
 // loading screen, the pause and the game over.
 #include "engine/graphic/canvas.hpp"
 #include "engine/input/key-states.hpp"
+#include "engine/task/task-mgr.hpp"
 #include "engine/window/hooks.hpp"
 #include "game/entity/entity-mgr.hpp"
 #include "game/level/level-mgr.hpp"
@@ -20,6 +21,30 @@
 namespace {
 
 using ryx::keycode;
+using testing::ElementsAre;
+
+// Pieces of the game's frame that note their drawing.
+struct Noting_level : Level {
+  Strs& drawn;
+  explicit Noting_level(Strs& drawn) : drawn(drawn) {}
+  void draw(Image&) const override { drawn.push_back("level"); }
+  void draw_upper(Image&) const override { drawn.push_back("upper level"); }
+  Str level_name() const override { return "noting"; }
+};
+
+struct Noting_entity : Entity {
+  Strs& drawn;
+  explicit Noting_entity(Strs& drawn) : drawn(drawn) {}
+  void draw(Image&, Vec) const override { drawn.push_back("entity"); }
+};
+
+struct Noting_task : Task {
+  Str id;
+  Strs& drawn;
+  Noting_task(Str id, Strs& drawn) : id(std::move(id)), drawn(drawn) {}
+  void draw(Image&) override { drawn.push_back(id + " over the whole frame"); }
+  void draw_in_game(Image&) override { drawn.push_back(id); }
+};
 
 struct Run_scenes_test : Scene_test {
   Recorded_sound sound;
@@ -201,6 +226,26 @@ TEST_F(Run_scenes_test, every_text_of_the_run_is_in_both_translations) {
       frame_of(*scene);
     }
   });
+}
+
+TEST_F(Run_scenes_test, tasks_draw_into_the_game_frame_after_the_level_and_before_the_entities) {
+  start_game(false);
+  Strs drawn;
+  ryx::level_mgr->set_level([&drawn] { return std::make_shared<Noting_level>(drawn); });
+  ryx::entity_mgr->new_entity<Noting_entity>(drawn);
+  idle(1); // the entity joins the list
+  const auto add = [&drawn](cr<Str> id) {
+    return ryx::task_mgr.add(std::make_shared<Noting_task>(id, drawn));
+  };
+  add("first task");
+  add("paused task")->pause();
+  add("ended task")->kill();
+  add("last task");
+  drawn.clear();
+  ryx::scene_mgr.draw(*graphic::canvas);
+  EXPECT_THAT(drawn, ElementsAre("level", "first task", "paused task", "last task", "entity",
+                                 "upper level"));
+  ryx::task_mgr.clear();
 }
 
 TEST_F(Run_scenes_test, the_input_view_shows_the_held_keys) {

@@ -28,6 +28,11 @@ Scene_test::Scene_test() {
     ryx::keys_info = mapper.list();
   };
   ryx::soft_exit = [this] { ++exits; };
+  // As in the game, whose window loads the settings again once the key mapper is there.
+  ryx::bind_key = [this](ryx::keycode key, int scancode) {
+    mapper.bind(key, scancode);
+    ryx::keys_info = mapper.list();
+  };
   load_config();
 }
 
@@ -36,6 +41,7 @@ Scene_test::~Scene_test() {
   ryx::rebind_key = {};
   ryx::reset_keymap = {};
   ryx::soft_exit = {};
+  ryx::bind_key = {};
   ryx::keys_info = {};
   ryx::text_input = {};
   graphic::canvas.reset();

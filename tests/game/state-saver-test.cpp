@@ -5,7 +5,9 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <filesystem>
 
+#include "engine/paths.hpp"
 #include "engine/task/task-mgr.hpp"
 #include "engine/timing.hpp"
 #include "game/console-fixture.hpp"
@@ -152,6 +154,33 @@ TEST_F(State_saver, a_file_that_cannot_be_opened_or_written_starts_nothing) {
     EXPECT_THAT(step_by(20), IsEmpty());
     EXPECT_EQ(ryx::task_mgr.size(), 0u);
   }
+}
+
+// "stats resources.zip 1 0.1" once wrote the table over the game's archive.
+TEST_F(State_saver, a_file_of_the_game_is_refused_under_any_spelling) {
+  namespace fs = std::filesystem;
+  const Str old_launch_dir = std::exchange(launch_dir, dir.path("build/bin/"));
+  dir.write("build/resources.zip", "zip");
+  dir.write("build/configs/config.json", "{}");
+  fs::create_symlink(dir.path("build"), dir.path("game"));
+  const std::pair<Str, Str> refused[]{
+      {dir.path("build/resources.zip"), "it is the game's resource archive"},
+      {dir.path("game/bin/../resources.zip"), "it is the game's resource archive"},
+      {dir.path("build/./configs/config.json"), "it lies in the game's configuration folder"},
+      {dir.path("game/configs/new/stats.txt"), "it lies in the game's configuration folder"},
+      {"/proc/self/exe", "it is the game's executable"},
+  };
+  for (const auto& [path, reason] : refused) {
+    EXPECT_THAT(run("stats " + path + " 1 0.1"),
+                ElementsAre(HasSubstr(": cannot write " + in_quotes(path) + ": " + reason)))
+        << path;
+    EXPECT_EQ(ryx::state_saver, nullptr);
+  }
+  EXPECT_EQ(dir.read("build/resources.zip"), "zip");
+  EXPECT_EQ(dir.read("build/configs/config.json"), "{}");
+  EXPECT_EQ(run("stats " + dir.path("build/stats.txt") + " 1 0.1"),
+            started(dir.path("build/stats.txt"), "1"));
+  launch_dir = old_launch_dir;
 }
 
 TEST_F(State_saver, a_row_that_cannot_be_written_is_reported_once_and_recording_stops) {

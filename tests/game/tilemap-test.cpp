@@ -11,6 +11,7 @@
 #include "engine/graphic/sprite/sprite-store.hpp"
 #include "engine/graphic/util/insert.hpp"
 #include "engine/paths.hpp"
+#include "support/bad-inputs.hpp"
 #include "support/checks.hpp"
 #include "support/game-dir.hpp"
 #include "support/log-capture.hpp"
@@ -102,14 +103,14 @@ TEST_F(Tilemaps, an_offset_places_its_tile_and_further_elements_are_ignored) {
 
 TEST_F(Tilemaps, numbers_are_truncated_and_booleans_read_as_zero_or_one) {
   json document = description(json::object());
-  document["tilemap"].update({{"original_w", 2.5}, {"original_h", true}, {"tile_w", -3.9},
+  document["tilemap"].update({{"original_w", 2.5}, {"original_h", true}, {"tile_w", 3.9},
                               {"tile_h", false}});
   document["tilemap"]["tiles"]["a"] = tile("a.png", {1.9, true});
   write_map(document, {solid_png("a.png", 1, 1, 5)});
   const Tilemap tilemap(map_name);
   EXPECT_EQ(tilemap.original_w, 2);
   EXPECT_EQ(tilemap.original_h, 1);
-  EXPECT_EQ(tilemap.tile_w, -3);
+  EXPECT_EQ(tilemap.tile_w, 3);
   EXPECT_EQ(tilemap.tile_h, 0);
   EXPECT_EQ(tilemap.tiles.at(0).offset, Vec(1, 1));
 }
@@ -217,28 +218,49 @@ TEST_F(Tilemaps, broken_maps_fail_with_errors_that_say_what_is_wrong) {
             "_data_to_image: image data is not decoded. File: \"a.png\"");
 }
 
-TEST_F(Tilemaps, numbers_beyond_int_are_errors_naming_the_key) {
+// No picture has a side or a point outside 0 .. 16384: such a number is refused before the level
+// computes with it (an original_h of -2^31 once overflowed the space level's placement).
+TEST_F(Tilemaps, numbers_outside_a_picture_are_errors_naming_the_key) {
   const std::pair<json, Str> numbers[]{
+      {-1, "-1"},
+      {16385, "16385"},
+      {-2147483648, "-2147483648"},
       {1e20, "1e+20"},
       {-1e20, "-1e+20"},
       {2147483648.0, "2147483648.0"},
       {3'000'000'000u, "3000000000"},
       {-3'000'000'000LL, "-3000000000"},
   };
+  const auto error_text = [](cr<Str> key, cr<Str> number) {
+    return key_error(key, "the number " + number + " is outside 0 .. 16384");
+  };
   for (const auto& [number, text] : numbers) {
-    json size = description(json::object());
-    size["tilemap"]["original_h"] = number;
-    write_map(size);
-    EXPECT_EQ(error_of([] { Tilemap{map_name}; }),
-              key_error("tilemap.original_h", "the number " + text + " does not fit an int"));
-
-    write_map(description({{"a", tile("a.png", {0, number})}}), {solid_png("a.png", 1, 1, 1)});
-    EXPECT_EQ(error_of([] { Tilemap{map_name}; }),
-              key_error("tilemap.tiles.a.offset[1]", "the number " + text + " does not fit an int"));
+    for (const Cstr size_key : {"original_w", "original_h", "tile_w", "tile_h"}) {
+      json size = description(json::object());
+      size["tilemap"][size_key] = number;
+      write_map(size);
+      EXPECT_EQ(error_of([] { Tilemap{map_name}; }), error_text(Str("tilemap.") + size_key, text));
+    }
+    for (const int axis : {0, 1}) {
+      json offset = {0, 0};
+      offset[axis] = number;
+      write_map(description({{"a", tile("a.png", offset)}}), {solid_png("a.png", 1, 1, 1)});
+      EXPECT_EQ(error_of([] { Tilemap{map_name}; }),
+                error_text("tilemap.tiles.a.offset[" + std::to_string(axis) + "]", text));
+    }
   }
-  json extremes = description({{"a", tile("a.png", {-2147483648.9, 2147483647.9})}});
+  json extremes = description({{"a", tile("a.png", {-0.9, 16384.9})}});
+  extremes["tilemap"].update({{"original_w", 0}, {"original_h", 16384}});
   write_map(extremes, {solid_png("a.png", 1, 1, 1)});
-  EXPECT_EQ(Tilemap(map_name).tiles.at(0).offset, Vec(-2147483648.f, 2147483647.f));
+  const Tilemap tilemap(map_name);
+  EXPECT_EQ(tilemap.tiles.at(0).offset, Vec(0, 16384));
+  EXPECT_EQ(tilemap.original_h, 16384);
+}
+
+TEST_F(Tilemaps, the_space_background_with_a_height_of_minus_2_to_the_31_is_refused) {
+  dir.write("resources/" + Str(map_name), bad_input_text("tilemap/original-h-int-min.zip"));
+  EXPECT_EQ(error_of([] { Tilemap{map_name}; }),
+            key_error("tilemap.original_h", "the number -2147483648 is outside 0 .. 16384"));
 }
 
 TEST_F(Tilemaps, a_failed_load_keeps_the_sprites_it_already_stored) {

@@ -19,6 +19,7 @@
 #include "main/game-run.hpp"
 #include "main/x-window.hpp"
 #include "port/os/executable.hpp"
+#include "port/os/thread-settings.hpp"
 #include "support/log-capture.hpp"
 #include "util/file/json-file.hpp"
 
@@ -165,7 +166,14 @@ TEST_F(Binary_test, starts_again_with_the_thread_settings_it_lacks_and_keeps_tho
   spawn();
   ASSERT_TRUE(started()) << dir.read("stderr.txt");
   Str environment = environment_of(pid);
-  EXPECT_THAT(environment, HasSubstr("\nGOMP_SPINCOUNT=1000\n"));
+  // Pauses timed here and in the game may differ by a busy machine's jitter, not by much more.
+  const auto pause = os::pause_time();
+  const long most = os::worker_spin_count(pause / 4), least = os::worker_spin_count(pause * 4);
+  const auto spin_count = environment.find("\nGOMP_SPINCOUNT=");
+  ASSERT_NE(spin_count, Str::npos) << environment;
+  const long count = std::stol(environment.substr(spin_count + Str("\nGOMP_SPINCOUNT=").size()));
+  EXPECT_GE(count, least);
+  EXPECT_LE(count, most);
   EXPECT_THAT(environment, HasSubstr("\nLP_NUM_THREADS=4\n"));
   EXPECT_EQ(read_text(fmt::format("/proc/{}/comm", pid)), "ryx\n");
   kill(pid, SIGKILL);
@@ -218,7 +226,7 @@ TEST_F(Binary_test, damaged_settings_never_touch_the_archive_or_a_file_that_fail
                    "graphic": {"canvas_size": [100000, 100000]}})");
   spawn();
   EXPECT_EQ(exit_status(60s), 0) << dir.read("stderr.txt");
-  EXPECT_TRUE(log_holds("\"log.file_name\" = \"./../resources.zip\" lies outside"));
+  EXPECT_TRUE(log_holds("\"log.file_name\" = \"./../resources.zip\" is refused ("));
   EXPECT_TRUE(log_holds("\"graphic.canvas_size\" = [100000,100000] is no canvas size"));
   const Str saved = dir.read("build/configs/config.json");
   EXPECT_THAT(saved, HasSubstr("\"canvas_size\": [\n      512,\n      384\n    ]"));

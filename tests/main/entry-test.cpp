@@ -1,6 +1,7 @@
 #include "main/app/entry.hpp"
 
 #include <filesystem>
+#include <nlohmann/json.hpp>
 
 #include "devkit/zip-writer.hpp"
 #include "engine/task/task-mgr.hpp"
@@ -9,6 +10,7 @@
 #include "support/bad-inputs.hpp"
 #include "support/log-capture.hpp"
 #include "util/file/archive.hpp"
+#include "util/file/json-file.hpp"
 
 namespace {
 
@@ -23,7 +25,18 @@ struct Throwing_task : Task {
   void update(Delta_time) override { throw thrown; }
 };
 
-using Entry_test = Game_run_test;
+class Entry_test : public Game_run_test {
+protected:
+  // The built archive with one member's bytes replaced.
+  void write_archive_replacing(cr<Str> member, cr<Bytes> bytes) const {
+    const Archive built(os::executable_dir() + "../resources.zip");
+    std::vector<File> files;
+    for (cr<Str> name : built.get_all_names(false))
+      files.push_back(name == member ? File(bytes, name) : built.get_file(name));
+    std::filesystem::remove(dir.path("build/resources.zip"));
+    write_zip(dir.path("build/resources.zip"), files);
+  }
+};
 
 // What a task throws while the game runs, and what the report says.
 struct Failure {
@@ -74,17 +87,22 @@ TEST_F(Entry_test, a_value_of_the_wrong_type_ends_the_start_naming_the_file_and_
 
 // The 170-byte file once crashed the game while the sounds loaded.
 TEST_F(Entry_test, a_damaged_sound_in_the_archive_ends_the_start_naming_it) {
-  const Archive built(os::executable_dir() + "../resources.zip");
-  std::vector<File> files;
-  for (cr<Str> name : built.get_all_names(false))
-    files.push_back(name == "audio/music/drone.ogg"
-                        ? File(bad_input("vorbis/vorbis-open-segv.ogg"), name)
-                        : built.get_file(name));
-  std::filesystem::remove(dir.path("build/resources.zip"));
-  write_zip(dir.path("build/resources.zip"), files);
+  write_archive_replacing("audio/music/drone.ogg", bad_input("vorbis/vorbis-open-segv.ogg"));
   const Log_capture log;
   EXPECT_EQ(run_game(1, test_argv), 1);
   EXPECT_THAT(log.text(), HasSubstr("damaged Ogg Vorbis file \"audio/music/drone.ogg\""));
+}
+
+// A damaged locale ends the start after the first load of the configuration, which could not
+// apply the palette, the gamma and the key bindings yet: the file keeps them, and the rest.
+TEST_F(Entry_test, a_fatal_error_at_start_up_leaves_the_configuration_as_it_was_read) {
+  const Str text = bad_input_text("config/palette-cold.json");
+  write_config(text);
+  write_archive_replacing("locales/RU (Tolvik).json", bad_input("locale/truncated.json"));
+  const Log_capture log;
+  EXPECT_EQ(run_game(1, test_argv), 1);
+  EXPECT_THAT(log.text(), HasSubstr("error while parsing JSON data from \"locales/RU (Tolvik).json\""));
+  EXPECT_EQ(json::parse(dir.read("build/configs/config.json")), json::parse(text));
 }
 
 TEST_F(Entry_test, an_archive_without_sounds_ends_the_start) {

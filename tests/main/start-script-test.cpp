@@ -11,6 +11,7 @@
 #include "game/util/debug-switches.hpp"
 #include "game/util/message.hpp"
 #include "main/game-run.hpp"
+#include "support/bad-inputs.hpp"
 #include "support/log-capture.hpp"
 #include "util/file/file-reader.hpp"
 #include "util/file/json-file.hpp"
@@ -107,6 +108,49 @@ TEST_F(Start_script_test, stats_records_the_running_game) {
     EXPECT_GT(str_to_real(values[4]), 0) << "measured frames per second";
     EXPECT_GT(str_to_real(values[5]), 0) << "measured ticks per second";
   }
+}
+
+// Each once wrote the statistics over a file of the game: the archive or the settings. The paths
+// are relative to the game folder, where the player started the game.
+TEST_F(Start_script_test, stats_writes_into_none_of_the_game_files) {
+  const Str archive = dir.read("build/resources.zip");
+  write_start_script("../start.txt", "build/start.txt",
+                     bad_input_text("script/stats-into-resources.txt") +
+                         bad_input_text("script/stats-into-config.txt"));
+  const Str old_directory = std::filesystem::current_path();
+  std::filesystem::current_path(dir.path("build"));
+  const Log_capture log;
+  start();
+  run_ticks(3);
+  app.reset();
+  std::filesystem::current_path(old_directory);
+  EXPECT_TRUE(has_in_order(log.text(), {": cannot write \"resources.zip\": it is the game's ",
+                                        ": cannot write \"configs/config.json\": it lies in "}));
+  EXPECT_TRUE(dir.read("build/resources.zip") == archive);
+  EXPECT_THAT(dir.read("build/configs/config.json"), Not(HasSubstr("'FPS'")));
+}
+
+// The log once appended into the running start script, whose new lines then ran.
+TEST_F(Start_script_test, the_log_stays_out_of_the_start_script) {
+  const Str script = bad_input_text("script/timed-30-exit.txt");
+  dir.write("build/start.txt", script);
+  write_config(bad_input_text("config/log-into-start-script.json"));
+  start();
+  run_ticks(3);
+  app.reset();
+  EXPECT_EQ(dir.read("build/start.txt"), script);
+  EXPECT_THAT(dir.read("build/log.txt"),
+              HasSubstr("\"log.file_name\" = \"./../start.txt\" is refused (cannot write \""));
+}
+
+// It once grew one line until memory ran out.
+TEST_F(Start_script_test, a_start_script_that_is_no_regular_file_is_refused) {
+  write_config(bad_input_text("config/start-script-devzero.json"));
+  const Log_capture log;
+  start();
+  run_ticks(3);
+  EXPECT_TRUE(has_in_order(log.text(), {"Error   | ", "script \"/dev/zero\" is not a regular file",
+                                        "завершение скрипта \"/dev/zero\""}));
 }
 
 TEST_F(Start_script_test, config_reload_starts_the_log_again) {

@@ -5,6 +5,8 @@
 #include "engine/resources.hpp"
 #include "engine/sound/sound-loading.hpp"
 #include "engine/sound/sound-mgr-nosound.hpp"
+#include "devkit/zip-writer.hpp"
+#include "support/bad-inputs.hpp"
 #include "support/checks.hpp"
 #include "support/game-dir.hpp"
 #include "support/log-capture.hpp"
@@ -41,6 +43,19 @@ TEST_F(Start_up_test, resources_without_sounds_end_the_start) {
 TEST_F(Start_up_test, a_sound_file_that_does_not_decode_ends_the_start) {
   dir.write("resources/audio/sfx/broken.flac", "not flac");
   EXPECT_THROW(load_sounds(), ryx::Error);
+}
+
+// A 0-byte sound in the archive once ended the start with "file.path is empty".
+TEST_F(Start_up_test, an_empty_sound_file_ends_the_start_naming_it) {
+  const Str name = "audio/sfx/UI/close.flac";
+  const Bytes empty = bad_input("audio/close-flac-empty.flac");
+  const Str error = "sound file \"audio/sfx/UI/close.flac\" is empty";
+  dir.write("resources/" + name, Str(empty.begin(), empty.end()));
+  EXPECT_EQ(error_of([] { load_sounds(); }), error);
+
+  write_zip(dir.path("build/resources.zip"), {File(empty, name)});
+  init_archive();
+  EXPECT_EQ(error_of([] { load_sounds(); }), error);
 }
 
 TEST_F(Start_up_test, logs_the_digests_of_the_executable_and_the_archive) {

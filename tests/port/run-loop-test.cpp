@@ -277,6 +277,69 @@ TEST_F(Run_loop_test, sleeps_until_the_next_frame_less_the_delay_correction) {
   EXPECT_THAT(corrected.sleeps, IsEmpty());
 }
 
+// A window whose clock runs on by what each call costs: sleeps wake a little late, as the
+// system's do.
+struct Clocked_platform : Loop_platform {
+  Seconds end;
+  Seconds draw_cost;
+  Seconds now = 0;
+  int passes = 0;
+  int polls = 0;
+  int updates = 0;
+  int draws = 0;
+  std::function<void()> on_update;
+
+  Clocked_platform(Seconds end, Seconds draw_cost) : end(end), draw_cost(draw_cost) {}
+
+  void prepare_loop() override { reset_loop_timing(); }
+  Seconds get_time() override { return now; }
+  void poll_events() override {
+    ++polls;
+    now += 5e-6;
+  }
+  bool should_close() override {
+    ++passes;
+    return now >= end;
+  }
+  void update(Delta_time) override {
+    ++updates;
+    now += 20e-6;
+    if (on_update)
+      on_update();
+  }
+  void draw_game() override {
+    ++draws;
+    now += draw_cost;
+  }
+  void swap_buffers() override {}
+  void sleep(Seconds delay) override { now += delay + 50e-6; }
+};
+
+// Between frames the loop waits instead of polling: about two passes a frame, one poll a pass
+// and one before each update. The time the updates are owed must not cut the wait short: in
+// wait-frame mode (here from 0.25 s on) it stays owed until the next frame, and with game time
+// on the clock the owed updates run in the frame's own pass.
+TEST_F(Run_loop_test, waits_for_the_next_frame_without_polling_in_between) {
+  for (const bool wait_frame : {true, false}) {
+    for (const Seconds draw_cost : {0.3e-3, 1.1e-3, 2.9e-3, 3.7e-3}) {
+      reset_settings();
+      graphic::cpu_safe = true;
+      graphic::target_fps = 60;
+      graphic::wait_frame = false; // game time follows the clock at first
+      Clocked_platform platform(2.0, draw_cost);
+      platform.on_update = [&] { graphic::wait_frame = wait_frame && platform.now >= 0.25; };
+      running = true;
+      Run_loop().run(platform, running);
+      const Str name = "wait-frame " + std::to_string(wait_frame) + ", draws of " +
+                       std::to_string(draw_cost) + " s";
+      EXPECT_NEAR(platform.draws, 120, 3) << name;
+      EXPECT_NEAR(platform.updates, 480, 12) << name;
+      EXPECT_LE(platform.passes, 3 * platform.draws) << name;
+      EXPECT_LE(platform.polls, platform.passes + platform.updates) << name;
+    }
+  }
+}
+
 TEST_F(Run_loop_test, an_exit_during_an_update_ends_the_loop_after_that_pass) {
   graphic::wait_frame = false;
   Scripted_platform platform(passes_of(1.0 / 60, 10));

@@ -104,6 +104,15 @@ TEST_F(Screenshot_test, a_file_that_cannot_be_written_is_logged_and_the_game_goe
   }
 }
 
+TEST_F(Screenshot_test, goes_into_no_folder_of_the_game) {
+  ryx::config = json::parse(R"({"path": {"screenshots": "./../configs"}})");
+  const Log_capture log;
+  save_screenshot();
+  EXPECT_TRUE(has_in_order(log.text(), {"не удалось сохранить скриншот: ",
+                                        "it lies in the game's configuration folder"}));
+  EXPECT_THAT(screenshots("build/configs"), Not(Contains(EndsWith(".png"))));
+}
+
 TEST_F(Screenshot_test, needs_a_canvas) {
   graphic::canvas.reset();
   const Log_capture log;

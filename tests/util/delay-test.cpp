@@ -1,5 +1,6 @@
 #include "util/delay.hpp"
 
+#include <ctime>
 #include <map>
 
 #include "support/checks.hpp"
@@ -71,6 +72,40 @@ TEST(Delay, waits_nothing_for_a_negative_delay) {
     for (const Seconds delay : {-0.001, -1e9, -std::numeric_limits<Seconds>::infinity()})
       EXPECT_LT(measure_delay(function, delay), 0.5) << name << ' ' << delay;
   EXPECT_THAT(sleeps.requests(), testing::Each(0));
+}
+
+// The delays the selected function was given.
+std::vector<Seconds>& timer_calls() {
+  static std::vector<Seconds> calls;
+  return calls;
+}
+
+TEST(Delay, the_wait_between_frames_sleeps_all_but_the_tail_and_times_the_rest) {
+  const Sleep_requests sleeps;
+  const Delay_function old_timer = delay_timer;
+  delay_timer = [](Seconds delay) { timer_calls().push_back(delay); };
+  for (const Seconds delay : {0.016, delay_tail / 2, -0.001})
+    sleep_then_delay(delay);
+  delay_timer = old_timer;
+
+  // The system sleep returns at once here, so all but the sleep is left to the function.
+  EXPECT_THAT(sleeps.requests(), ElementsAre(15'500'000, 0, 0));
+  ASSERT_EQ(timer_calls().size(), 3u);
+  EXPECT_NEAR(timer_calls()[0], 0.016, 1e-3);
+  EXPECT_NEAR(timer_calls()[1], delay_tail / 2, 1e-3);
+  EXPECT_LT(timer_calls()[2], 0);
+}
+
+// A spinning function spins through the tail only, however long the wait.
+TEST(Delay, the_wait_between_frames_spins_no_longer_than_the_tail) {
+  const Delay_function old_timer = delay_timer;
+  delay_timer = std_delay_nop;
+  const std::clock_t cpu_before = std::clock();
+  const Seconds took = measure_delay(sleep_then_delay, 0.05);
+  const Seconds cpu = Seconds(std::clock() - cpu_before) / CLOCKS_PER_SEC;
+  delay_timer = old_timer;
+  EXPECT_GE(took, 0.05);
+  EXPECT_LT(cpu, 0.01); // ten times the tail, for a loaded machine
 }
 
 TEST(Delay, set_timer_selects_by_name_and_falls_back_to_std_delay) {

@@ -9,7 +9,8 @@
 
 namespace {
 
-// What CMake hands over: the font and the sources that the code pictures show.
+// What CMake hands over: the font and the sources that the code pictures show, each marked where
+// its picture starts.
 struct Inputs {
   File font, self_code, scene_code;
 };
@@ -19,7 +20,12 @@ struct Picture {
   std::function<Image(cr<Inputs>)> paint;
 };
 
+// The code pictures come first: a source without its marker fails before anything is painted.
 const std::vector<Picture> pictures{
+    {"graphic/images/misc/bgp_self_code.png",
+     [](cr<Inputs> in) { return paint_code_editor(in.font, in.self_code, "bgp_self_code.png"); }},
+    {"graphic/images/misc/Scene_dummy.cpp.png",
+     [](cr<Inputs> in) { return paint_code_editor(in.font, in.scene_code, "Scene_dummy.cpp.png"); }},
     {"graphic/images/loading screens/warabimochi.png", [](cr<Inputs>) { return paint_warabimochi(); }},
     {"graphic/images/loading screens/skyline.png", [](cr<Inputs>) { return paint_skyline(); }},
     {"graphic/images/loading screens/ringed planet.png",
@@ -27,15 +33,6 @@ const std::vector<Picture> pictures{
     {"graphic/images/loading screens/spiral galaxy.png",
      [](cr<Inputs>) { return paint_spiral_galaxy(); }},
     {"graphic/images/loading screens/eclipse.png", [](cr<Inputs>) { return paint_eclipse(); }},
-    {"graphic/images/misc/bgp_self_code.png",
-     [](cr<Inputs> in) {
-       return paint_code_editor(in.font, in.self_code, "bgp_self_code.png", "void bgp_warabimochi");
-     }},
-    {"graphic/images/misc/Scene_dummy.cpp.png",
-     [](cr<Inputs> in) {
-       return paint_code_editor(in.font, in.scene_code, "Scene_dummy.cpp.png",
-                                "void draw_line_fan");
-     }},
 };
 
 File read_input(cr<Str> path) { return File(mem_from_file(path), path); }

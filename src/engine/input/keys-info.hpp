@@ -4,6 +4,11 @@
 #include "engine/input/keycode.hpp"
 #include "util/types.hpp"
 
+// Every scancode a key can have: set 1 (1 to 88), its 0xE0 keys from 0x100, and 512 plus the X11
+// key code (at most 255) for the keys that set 1 lacks.
+inline constexpr int min_scancode = 1;
+inline constexpr int max_scancode = 512 + 255;
+
 struct Key_info {
   ryx::keycode key = ryx::keycode::none;
   utf32 name;

@@ -42,6 +42,10 @@ void Task_mgr::draw(Image& dst) {
   run_pass([&dst](Task& task) { task.draw(dst); });
 }
 
+void Task_mgr::draw_in_game(Image& frame) {
+  run_pass([&frame](Task& task) { task.draw_in_game(frame); });
+}
+
 void Task_mgr::clear() {
   for (cr<Shared<Task>> task : _tasks)
     if (task)

@@ -14,6 +14,8 @@ public:
   void update(Delta_time dt);
   // Draws every active task, paused or not.
   void draw(Image& dst);
+  // The same for the game scene's frame, between the level and the entities.
+  void draw_in_game(Image& frame);
 
   // Ends every task without its on_end. Called from inside a task, it takes effect
   // when the current pass is over.

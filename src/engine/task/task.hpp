@@ -17,6 +17,8 @@ public:
 
   virtual void update(Delta_time) {}
   virtual void draw(Image&) {}
+  // Drawn by the game scene into its frame, over the level and under the entities.
+  virtual void draw_in_game(Image&) {}
 
   void pause() {
     paused = true;

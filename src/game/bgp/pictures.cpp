@@ -68,6 +68,7 @@ Drift drift_of(int j) {
   return {px, py, static_cast<real>(l + 0.5)};
 }
 
+// Shown in the code picture "bgp_self_code.png".
 void bgp_warabimochi(Image& dst, int frame) {
   const int w = dst.w, h = dst.h;
   draw_picture(dst, "graphic/images/loading screens/warabimochi.png");

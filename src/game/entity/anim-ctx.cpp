@@ -37,13 +37,17 @@ void Anim_ctx::step(Entity_status& status, Delta_time dt) {
   if (speed_scale == 0 || status.get(stop_anim))
     return;
   time = static_cast<real>(time + double{speed_scale} * dt);
-  for (;;) {
+  for (int passed = 0;; ++passed) {
     const Frame* current = current_frame();
     if (!current)
       return;
     const real duration = current->duration;
     if (duration > time)
       return;
+    if (passed == max_frames_per_step) {
+      time = 0;
+      return;
+    }
     time -= duration;
     status.set(end_frame);
     prev_frame = frame;

@@ -11,6 +11,10 @@ class Entity;
 
 class Anim_ctx {
 public:
+  // Frames that one step may pass. Frames far shorter than a tick, or a time that float precision
+  // no longer lowers, would keep a step going for ever; past this the time left is dropped.
+  static constexpr int max_frames_per_step = 1000;
+
   blend_pf blend_f = blend_past;
   blend_pf contour_bf = blend_readable;
   Anim* m_anim = nullptr;      // owned by the animation manager
@@ -27,8 +31,8 @@ public:
   // Throws ryx::Error without a current animation.
   void set_contour(Anim* anim);
 
-  // Moves through the frames by dt, as the animation bits of the status say; sets end_frame
-  // and end_anim. Missing animation data does nothing.
+  // Moves through the frames by dt, as the animation bits of the status say, at most
+  // max_frames_per_step of them; sets end_frame and end_anim. Missing animation data does nothing.
   void step(Entity_status& status, Delta_time dt);
 
   // The sprite of the current frame, turned to the entity's heading, between its last two

@@ -202,7 +202,7 @@ Shared<Menu_item> get_auto_frame_skip_item() {
 Shared<Menu_item> get_frame_skip_item() {
   return std::make_shared<Menu_int_item>(
       get_locale_str("graphic_menu.frame_skip"), [] { return graphic::frame_skip; },
-      [](int skip) { graphic::frame_skip = std::clamp(skip, 0, 30); }, 1,
+      [](int skip) { graphic::frame_skip = std::clamp(skip, 0, graphic::max_frame_skip); }, 1,
       get_locale_str("graphic_menu.description.frame_skip"));
 }
 

@@ -59,6 +59,7 @@ void draw_ramps(Image& dst) {
   paint_block(dst, 480, 495, 192, 319, [](int, int y) { return red_ramp(y - 192, 128); });
 }
 
+// Shown in the code picture "Scene_dummy.cpp.png".
 void draw_line_fan(Image& dst) {
   clear_rect(dst, Rect(40, 40, 136, 136));
   for (int i = 0; i < 20; ++i)

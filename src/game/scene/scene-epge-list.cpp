@@ -11,6 +11,7 @@
 #include "game/util/palette-files.hpp"
 #include "game/util/scene-mgr.hpp"
 #include "game/util/test-image.hpp"
+#include "util/log.hpp"
 
 namespace {
 
@@ -19,6 +20,10 @@ namespace {
 // Closes the list and opens the settings of the new effect, which runs last from now on.
 void choose(cr<Str> id) {
   ryx::scene_mgr.leave();
+  if (epge_list.size() >= max_epge_count) {
+    ryx::log_warning() << "the effect list holds " << max_epge_count << " effects, its most";
+    return;
+  }
   Unique<epge::Base> effect = make_epge(id);
   if (!effect)
     return;

@@ -8,6 +8,7 @@
 #include "engine/input/key-states.hpp"
 #include "engine/paths.hpp"
 #include "engine/sound/sound-helpers.hpp"
+#include "engine/task/task-mgr.hpp"
 #include "engine/timing.hpp"
 #include "game/entity/collider/collider.hpp"
 #include "game/entity/entity-mgr.hpp"
@@ -161,6 +162,7 @@ void Scene_game::update(Delta_time dt) {
 void Scene_game::draw(Image& dst) {
   if (!draw_run_level(dst))
     draw_no_level(dst);
+  ryx::task_mgr.draw_in_game(dst);
   draw_run_world(dst);
   if (ryx::hud)
     ryx::hud->draw(dst);

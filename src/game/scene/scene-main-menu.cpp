@@ -3,12 +3,14 @@
 #include <array>
 #include <cstring>
 #include <mutex>
+#include <optional>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/graphic/canvas.hpp"
 #include "engine/graphic/font/font-list.hpp"
 #include "engine/graphic/image/blend.hpp"
+#include "engine/graphic/quality.hpp"
 #include "engine/graphic/sprite/sprite-store.hpp"
 #include "engine/graphic/util/blur.hpp"
 #include "engine/graphic/util/outline.hpp"
@@ -23,6 +25,7 @@
 #include "engine/locale.hpp"
 #include "engine/resources.hpp"
 #include "engine/sound/sound-helpers.hpp"
+#include "engine/timing.hpp"
 #include "engine/version.hpp"
 #include "game/bgp/bgp-registry.hpp"
 #include "game/menu/item/text-item.hpp"
@@ -56,15 +59,30 @@ const utf32& version_line() {
 }
 
 // The frame's pixels under the panel; where the frame is smaller, the panel keeps black.
-void copy_panel(Image& panel, cr<Image> frame) {
+// Returns whether the panel changed (it always does for a smaller frame).
+bool copy_panel(Image& panel, cr<Image> frame) {
   const int right = std::min(panel_rect.x + panel_rect.w, frame.w);
   const int bottom = std::min(panel_rect.y + panel_rect.h, frame.h);
   const int visible_w = right - panel_rect.x, visible_h = bottom - panel_rect.y;
-  if (visible_w < panel_rect.w || visible_h < panel_rect.h)
+  bool changed = visible_w < panel_rect.w || visible_h < panel_rect.h;
+  if (changed)
     panel.fill(Pal8::black);
-  for (int y = 0; y < visible_h; ++y)
-    std::copy_n(frame.row(panel_rect.y + y) + panel_rect.x, visible_w, panel.row(y));
+  for (int y = 0; y < visible_h; ++y) {
+    const Pal8* from = frame.row(panel_rect.y + y) + panel_rect.x;
+    if (!changed && std::equal(from, from + visible_w, panel.row(y)))
+      continue;
+    std::copy_n(from, visible_w, panel.row(y));
+    changed = true;
+  }
+  return changed;
 }
+
+// What decides which blur the panel gets.
+struct Blur_choice {
+  Blur_mode mode;
+  bool render_lag;
+  bool operator==(const Blur_choice&) const = default;
+};
 
 // The panel's pixels on the frame's rows of the band, through `shade`.
 void shade_panel(Image& frame, cr<Image> panel, cr<Pixel_map> shade, int first_row, int end_row) {
@@ -153,7 +171,8 @@ struct Outlined_letters {
 // them shows the same text.
 struct Draw_images {
   Image panel{panel_rect.w, panel_rect.h, Pal8::black};
-  Image panel_blur{panel_rect.w, panel_rect.h, Pal8::black};
+  Image panel_blur{panel_rect.w, panel_rect.h, Pal8::black}; // the pixels that `panel` blurs
+  std::optional<Blur_choice> panel_blurred_with;
   Outlined_letters menu, version;
   Veci version_size; // of the version line's text
   std::uint64_t letters_menu_id = 0;
@@ -305,6 +324,16 @@ struct Scene_main_menu::Impl {
       init_menu();
   }
 
+  // The blur of the frame under the panel, made again only when those pixels or the choice of
+  // blur changed: many patterns stand still under it for frames on end.
+  static void blur_panel(Draw_images& images, cr<Image> frame) {
+    const Blur_choice choice{graphic::blur_mode, graphic::render_lag};
+    if (!copy_panel(images.panel_blur, frame) && images.panel_blurred_with == choice)
+      return;
+    apply_blur(images.panel, images.panel_blur);
+    images.panel_blurred_with = choice;
+  }
+
   // The menu's letters and the version line with their shadows, remade when the menu or its text
   // changed.
   void keep_letters(Draw_images& images) {
@@ -347,8 +376,7 @@ struct Scene_main_menu::Impl {
   void draw(Image& frame) {
     Draw_images& images = draw_images();
     bg->draw(frame);
-    copy_panel(images.panel_blur, frame);
-    apply_blur(images.panel, images.panel_blur);
+    blur_panel(images, frame);
     keep_letters(images);
     lay_over(frame, images);
   }

@@ -5,16 +5,15 @@
 
 // Reads the file into ryx::config and the settings, and applies those that need an action.
 // A missing key keeps the setting's current value, except first_start, resize_mode and
-// target_fps. A file that does not parse throws ryx::Error naming it; JSON type errors throw too.
+// target_fps; so does a number out of range, with a warning. A file that does not parse throws
+// ryx::Error naming it; JSON type errors and folders that cannot be made throw naming the key.
 void load_config();
 
 // Writes the settings into ryx::config, then the nickname file and the configuration file.
-// After a load that could not read the file, the file is left alone. Keys without a binding keep
-// their stored scancodes.
+// After a load that could not read the file, the file is left alone. What the last load could not
+// apply (the palette, the gamma and the key bindings before the window exists) keeps the file's
+// values, and so does a key without a binding.
 void save_config();
 
 // Warns when a settings node is null or empty.
 void node_check(cr<json> node);
-
-void load_config_game(cr<json> node);
-void load_config_input(cr<json> node);

@@ -11,6 +11,22 @@ utf32 line_of(cr<Message> message) {
   return message.extra_text ? message.text + message.extra_text() : message.text;
 }
 
+// Every line cut to max_line_length, the whole to max_text_length.
+utf32 drawable_part(cr<utf32> text) {
+  if (text.size() <= Message_mgr::max_line_length)
+    return text;
+  utf32 kept;
+  std::size_t line_length = 0;
+  for (const char32_t c : text) {
+    if (kept.size() == Message_mgr::max_text_length)
+      break;
+    line_length = c == U'\n' ? 0 : line_length + 1;
+    if (line_length <= Message_mgr::max_line_length)
+      kept += c;
+  }
+  return kept;
+}
+
 bool shows_now(cr<Message> message) {
   const std::uint32_t period = message.blink_period;
   if (period < 2)
@@ -21,6 +37,7 @@ bool shows_now(cr<Message> message) {
 } // namespace
 
 void Message_mgr::move(Message&& message) {
+  message.text = drawable_part(message.text);
   if (message.color != Pal8::white)
     ryx::log_error() << "Message_mgr: need impl for other colors";
   const utf32 extra = message.extra_text ? message.extra_text() : utf32();

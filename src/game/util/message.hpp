@@ -20,8 +20,13 @@ struct Message {
 class Message_mgr : Non_copyable {
 public:
   static constexpr std::size_t max_messages = 22;
+  // Of a message's text no more is kept than a canvas can show: a line as wide as the widest
+  // canvas at 8 pixels a character, and in all more characters than the largest canvas has
+  // cells of 8 x 16 pixels.
+  static constexpr std::size_t max_line_length = Image::max_side / 8;
+  static constexpr std::size_t max_text_length = 16'384;
 
-  // Adds at the back; the oldest message makes room.
+  // Adds at the back, with its text cut to what can be drawn; the oldest message makes room.
   void move(Message&& message);
 
   // Ages every message; one that started the tick at or below 0 seconds expires.

@@ -44,6 +44,9 @@ Bytes to_little_endian(cr<utf32> text) {
 void load_nickname() {
   try {
     File_reader file(nickname_path());
+    if (file.size() / 4 > max_nickname_units)
+      ryx::log_warning() << "nickname file: only the first " << max_nickname_units << " of "
+                         << file.size() / 4 << " code units read";
     Bytes bytes(std::min(file.size(), max_nickname_bytes) / 4 * 4);
     if (!bytes.empty())
       file.read(bytes.data(), bytes.size());
@@ -57,6 +60,6 @@ void load_nickname() {
 void save_nickname() {
   if (ryx::nickname.empty())
     return;
-  const Bytes bytes = to_little_endian(ryx::nickname.substr(0, max_nickname_bytes / 4));
+  const Bytes bytes = to_little_endian(ryx::nickname.substr(0, max_nickname_units));
   replace_file(nickname_path(), bytes.data(), bytes.size());
 }

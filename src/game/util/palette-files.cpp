@@ -7,8 +7,10 @@
 #include "engine/resources.hpp"
 #include "engine/window/hooks.hpp"
 #include "util/file/path.hpp"
+#include "util/error.hpp"
 #include "util/log.hpp"
 #include "util/math/random.hpp"
+#include "util/text.hpp"
 #include "util/unicode.hpp"
 
 namespace {
@@ -31,7 +33,12 @@ std::vector<Palette_file> palette_file_list() {
   };
   std::vector<Decoded> decoded;
   for (cr<Str> name : palette_names())
-    decoded.push_back({name, load_palette(load_res(name))});
+    try {
+      decoded.push_back({name, load_palette(load_res(name))});
+    } catch (const ryx::Error& error) {
+      ryx::log_warning() << "palette file " << in_quotes(name)
+                         << " is left out: " << error.message();
+    }
   std::ranges::sort(decoded, palette_less, &Decoded::palette);
 
   std::vector<Palette_file> files;

@@ -9,7 +9,7 @@ struct Palette_file {
   Str display_name; // "default"
 };
 
-// Sorted by palette_less. Throws the error of a palette file that cannot be read or decoded.
+// Sorted by palette_less. A file that cannot be read or decoded is left out with a warning.
 std::vector<Palette_file> palette_file_list();
 
 // Steps through the palette files, starting at the current one.

@@ -9,6 +9,7 @@
 #include "util/error.hpp"
 #include "util/file/file-reader.hpp"
 #include "util/log.hpp"
+#include "util/text.hpp"
 
 void init_validation_info() {
   if (ryx::build_preset == "fast-build-x32" || ryx::build_preset == "fast-build-x64")
@@ -31,6 +32,10 @@ void load_sounds() {
   if (names.empty())
     throw ryx::Error("file_names is empty (bad path or empty dir)");
 
-  for (cr<Str> name : names)
-    ryx::sound_mgr->move_audio(sound_key(name), load_audio_from_memory(load_res(name)));
+  for (cr<Str> name : names) {
+    const File file = load_res(name); // an empty archive entry comes without its name
+    if (file.data.empty())
+      throw ryx::Error("sound file " + in_quotes(name) + " is empty");
+    ryx::sound_mgr->move_audio(sound_key(name), load_audio_from_memory(file));
+  }
 }

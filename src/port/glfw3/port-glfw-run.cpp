@@ -18,7 +18,7 @@ public:
   void update(Delta_time dt) override { host.update(dt); }
   void draw_game() override { host.draw_game(); }
   void swap_buffers() override { host.swap_buffers(); }
-  void sleep(Seconds delay) override { delay_timer(delay); }
+  void sleep(Seconds delay) override { sleep_then_delay(delay); }
 
 private:
   Port_glfw& host;

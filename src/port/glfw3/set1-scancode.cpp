@@ -3,6 +3,8 @@
 #include <array>
 #include <utility>
 
+#include "engine/input/keys-info.hpp"
+
 namespace port {
 namespace {
 
@@ -10,6 +12,8 @@ namespace {
 constexpr int x11_offset = 8;
 constexpr int last_main_block_code = 88; // F12
 constexpr int unmapped_base = 512;
+constexpr int last_x11_code = 255;
+static_assert(unmapped_base + last_x11_code == max_scancode);
 
 // Extended keys: evdev code and set-1 scancode (0xE0 prefix as 0x100).
 constexpr std::array<std::pair<int, int>, 32> extended{{

@@ -94,7 +94,10 @@ void Run_loop::frame_slot(Loop_platform& platform, Seconds dt) {
     graphic::hard_draw_time = now - *last_frame_time;
     last_frame_time = now;
   } else if (graphic::cpu_safe) {
-    const Seconds until_frame = graphic::frame_period - frame_timer - update_accumulator;
+    // Until the frame slot: the updates owed by then run in its own pass, before it. Time owed
+    // to them must not cut the wait short, or the passes after it poll in a loop until the frame
+    // timer runs out (for good in wait-frame mode, where waiting owes them nothing more).
+    const Seconds until_frame = graphic::frame_period - frame_timer;
     const Seconds delay = std::clamp(until_frame, 0.0, 1.0) - delay_timer_correction;
     if (delay > 0 && delay < 180)
       platform.sleep(delay);

@@ -6,6 +6,7 @@
 #include "engine/graphic/canvas.hpp"
 #include "engine/graphic/image/image-io.hpp"
 #include "engine/paths.hpp"
+#include "game/util/own-files.hpp"
 #include "port/os/calendar.hpp"
 #include "util/file/path.hpp"
 #include "util/log.hpp"
@@ -36,7 +37,9 @@ void save_screenshot() {
   try {
     const Str dir = screenshot_dir();
     make_dir_if_not_exists(dir);
-    save(*graphic::canvas, dir + screenshot_file_name());
+    const Str path = dir + screenshot_file_name();
+    check_writable(path);
+    save(*graphic::canvas, path);
   } catch (const std::exception& error) {
     ryx::log_error() << "не удалось сохранить скриншот: " << error.what();
   }

@@ -50,18 +50,28 @@ Archive::Archive(File&& file) : Resource(file.path()), _bytes(std::move(file.dat
     throw ryx::Error("Archive.move c-tor: zip error (" + path() + ")");
 }
 
+Zip_entry Archive::checked_entry(cr<Str> name) const {
+  Zip_entry entry;
+  check_zip_error(_reader.zip_entry_open(name, entry),
+                  "Archive.get_file: zip_entry_open " + in_quotes(name));
+  if (entry.size != 0)
+    check_declared_size(entry, name);
+  return entry;
+}
+
+std::uint64_t Archive::file_size(Str name) const {
+  return checked_entry(normal_entry_name(std::move(name))).size;
+}
+
 File Archive::get_file(Str name) const {
   name = normal_entry_name(std::move(name));
   ryx::log_debug() << "Archive.get_file:" << in_quotes(name);
 
-  Zip_entry entry;
-  check_zip_error(_reader.zip_entry_open(name, entry),
-                  "Archive.get_file: zip_entry_open " + in_quotes(name));
+  const Zip_entry entry = checked_entry(name);
   if (entry.size == 0) {
     ryx::log_warning() << "Archive.get_file: file " << in_quotes(name) << " is empty";
     return {};
   }
-  check_declared_size(entry, name);
   File file(Bytes(entry.size), name);
   check_zip_error(_reader.zip_entry_noallocread(entry, file.data),
                   "Archive.get_file: zip_entry_noallocread");

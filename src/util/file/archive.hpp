@@ -18,10 +18,15 @@ public:
   // size is beyond the limit or beyond what its compressed bytes can give throws.
   File get_file(Str name) const;
 
+  // The size that get_file would read, without reading it; throws as get_file does.
+  std::uint64_t file_size(Str name) const;
+
   // In the archive's own order.
   Strs get_all_names(bool with_folders) const;
 
 private:
+  Zip_entry checked_entry(cr<Str> name) const;
+
   Bytes _bytes;
   Zip_reader _reader{_bytes};
 };

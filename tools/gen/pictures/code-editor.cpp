@@ -8,6 +8,8 @@
 #include "engine/graphic/image/blend.hpp"
 #include "engine/graphic/util/draw.hpp"
 #include "paintings.hpp"
+#include "util/error.hpp"
+#include "util/text.hpp"
 #include "util/unicode.hpp"
 
 namespace {
@@ -105,6 +107,19 @@ std::vector<std::string_view> lines_of(std::string_view text) {
   return lines;
 }
 
+// The index of the one line that holds the picture's marker comment.
+std::size_t marked_line(cr<std::vector<std::string_view>> lines, cr<Str> path, cr<Str> title) {
+  const Str marker = "// Shown in the code picture \"" + title + "\".";
+  std::vector<std::size_t> found;
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    if (lines[i].find(marker) != std::string_view::npos)
+      found.push_back(i);
+  if (found.size() != 1)
+    throw ryx::Error(in_quotes(path) + " needs the line " + in_quotes(marker) + " once, has it " +
+                     std::to_string(found.size()) + " times");
+  return found.front();
+}
+
 // Text drawn in one colour: the glyph's opaque pixels take the colour passed as `optional`.
 Pal8 in_colour(Pal8, Pal8, int colour) { return colour; }
 
@@ -130,21 +145,17 @@ void fill(Image& dst, int x, int y, int w, int h, Pal8 c) {
 
 } // namespace
 
-Image paint_code_editor(cr<File> font_file, cr<File> source, cr<Str> title, cr<Str> start_at) {
+Image paint_code_editor(cr<File> font_file, cr<File> source, cr<Str> title) {
+  const std::vector<std::string_view> lines = lines_of(source.text());
+  const std::size_t marked = marked_line(lines, source.path(), title);
+  const std::size_t top = marked >= 2 ? marked - 2 : 0;
+
   constexpr int cell_w = 8; // Unifont's own cell
   const auto font = std::make_unique<Unifont_mono>(cell_w);
   font->init(font_file, line_h, true);
   font->space_w = 0;
 
   Image picture(picture_w, picture_h, colour::background);
-  const std::vector<std::string_view> lines = lines_of(source.text());
-  std::size_t top = 0;
-  if (!start_at.empty())
-    for (std::size_t i = 0; i < lines.size(); ++i)
-      if (lines[i].find(start_at) != std::string_view::npos) {
-        top = i >= 2 ? i - 2 : 0;
-        break;
-      }
 
   fill(picture, 0, title_h, gutter_w, picture_h - title_h, colour::gutter);
   fill(picture, gutter_w, title_h, 1, picture_h - title_h, colour::gutter_rule);

@@ -22,6 +22,7 @@ Image paint_spiral_galaxy();
 // A dark planet before its star: a red corona with streamers and one bright bead on the rim.
 Image paint_eclipse();
 
-// A code editor showing `source` in the Unifont `font` under a title bar holding `title`, from
-// the first line that contains `start_at` (or from the top when none does).
-Image paint_code_editor(cr<File> font, cr<File> source, cr<Str> title, cr<Str> start_at);
+// A code editor showing `source` in the Unifont `font` under a title bar holding `title`. The
+// source marks the code shown with the comment // Shown in the code picture "<title>". on the
+// picture's third line; a source without that comment, or with two, is a ryx::Error.
+Image paint_code_editor(cr<File> font, cr<File> source, cr<Str> title);

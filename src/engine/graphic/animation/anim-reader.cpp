@@ -63,9 +63,18 @@ std::uint64_t read_directions(cr<json> node) {
   return static_cast<std::uint64_t>(*count);
 }
 
+// A frame shown for a negative time would never be left.
+real read_duration(cr<json> node) {
+  const json value = node.value("duration", json(0));
+  const real duration = read_real(value, "\"duration\"");
+  if (duration < 0)
+    throw ryx::Error("negative \"duration\": " + value.dump());
+  return duration;
+}
+
 Shared<Frame> read_frame(cr<json> node) {
   auto frame = std::make_shared<Frame>();
-  frame->duration = read_real(node.value("duration", json(0)), "\"duration\"");
+  frame->duration = read_duration(node);
   frame->directions = read_directions(node);
   frame->ccf = read_ccf(node);
   frame->cgp = read_cgp(node);

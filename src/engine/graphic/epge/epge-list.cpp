@@ -147,6 +147,13 @@ void load_epges(cr<json> node) {
     const Str key = "EPGE_" + std::to_string(i);
     if (const json* entry = entry_of(node, key, "graphic.epge." + key))
       load_effect(*entry, "graphic.epge." + key);
+    if (epge_list.size() > max_epge_count) {
+      epge_list.pop_back();
+      ryx::log_warning() << "load_epges: " << in_quotes("graphic.epge") << " holds more than "
+                         << max_epge_count << " effects; those from "
+                         << in_quotes("graphic.epge." + key) << " on are skipped";
+      return;
+    }
   }
 }
 

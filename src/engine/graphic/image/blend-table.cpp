@@ -30,7 +30,8 @@ std::optional<Blend_table> table_of(blend_pf bf, int optional) {
       {blend_softlight, &table_softlight},
   };
   if (bf == blend_alpha)
-    return Blend_table{table_blend_alpha.data() + (std::clamp(optional, 0, 255) << 16), true};
+    return Blend_table{level_table(table_blend_alpha).data() + (std::clamp(optional, 0, 255) << 16),
+                       true};
   const auto found = std::ranges::find(tables, bf, [](auto& entry) { return entry.first; });
   if (found == std::end(tables))
     return {};

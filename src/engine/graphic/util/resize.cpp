@@ -106,7 +106,7 @@ Image resize_bilinear(cr<Image> src, uint w, uint h) {
       std::copy_n(src.row(r), src.w, padded.data());
     else
       std::fill_n(padded.data(), src.w, Pal8::black);
-    const std::uint8_t* alpha = table_blend_alpha.data();
+    const std::uint8_t* alpha = level_table(table_blend_alpha).data();
     const auto* pixels = reinterpret_cast<const std::uint8_t*>(padded.data());
     for (int x = 0; x < dst.w; ++x) {
       const std::uint32_t mix = mixes[x];
@@ -127,7 +127,8 @@ Image resize_bilinear(cr<Image> src, uint w, uint h) {
       mix_across(lower, lower_row = row.near + 1);
     Pal8* out = dst.row(y);
     std::ranges::copy(upper, out);
-    blend_run_level(table_blend_alpha.data() + (row.weight << 16), lower.data(), out, dst.w);
+    blend_run_level(level_table(table_blend_alpha).data() + (row.weight << 16), lower.data(), out,
+                    dst.w);
   }
   return dst;
 }

@@ -19,6 +19,27 @@ double left_of(cr<Timer> timer) { return timer.period > 0 ? timer.remaining / ti
 
 Anim* anim_named(cr<Str> name) { return current_anim_mgr().find_anim(name).get(); }
 
+// Read in this order, so that of several broken keys the first listed is reported.
+Cosmic::Settings read_settings(cr<json> node) {
+  const Strs names = node.value("animations", json()).get<Strs>();
+  return {.anim_a = anim_named(names.at(0)),
+          .anim_b = anim_named(names.at(1)),
+          .eyes_open_timeout = required_number<real>(node, "eyes_open_timeout"),
+          .fade_in_time = required_number<real>(node, "fade_in_time"),
+          .shoot_period = required_number<real>(node, "shoot_timer"),
+          .particle_period = required_number<real>(node, "particle_timer"),
+          .magnet_range = required_number<real>(node, "magnet_range"),
+          .magnet_power = 60 * required_number<real>(node, "magnet_power"),
+          .bullet_spawn_range = required_number<real>(node, "bullet_spawn_range"),
+          .bullet_speed = 60 * required_number<real>(node, "bullet_speed"),
+          .bullet_accel = 60 * required_number<real>(node, "bullet_accel"),
+          .bullet_predict_speed = 60 * required_number<real>(node, "bullet_predict_speed"),
+          .bullet_name = required_text(node, "bullet"),
+          .heat_settings = Heat_distort::read(node.value("heat_distort", json())),
+          .bullet_count = required_number<std::int32_t>(node, "bullet_count"),
+          .contour = make_contour_anim(names.at(0), names.at(0) + ".light_mask").get()};
+}
+
 } // namespace
 
 void Cosmic::update(Delta_time dt) {
@@ -30,7 +51,7 @@ void Cosmic::update(Delta_time dt) {
   if (!fade_in_step(dt) || !open_eyes_step(dt))
     return;
   for (uint period = 0; period < shoot_timer.update(dt); ++period)
-    if (bullet_count > 0)
+    if (settings.bullet_count > 0)
       fire();
 }
 
@@ -47,11 +68,11 @@ void Cosmic::spawn_stars() {
 }
 
 void Cosmic::pull() {
-  double power = magnet_power;
+  double power = settings.magnet_power;
   if (!(faded_in && eyes_open))
     power *= 1 - (left_of(fade_in) + left_of(eyes_open_timer)) / 2;
   ryx::entity_mgr->add_scatter({.centre = phys.pos,
-                                .range = magnet_range,
+                                .range = settings.magnet_range,
                                 .power = static_cast<real>(power),
                                 .kind = Scatter::pull,
                                 .no_shake = true});
@@ -79,8 +100,8 @@ bool Cosmic::open_eyes_step(Delta_time dt) {
   if (eyes_open_timer.update(dt) == 0)
     return false;
   eyes_open = true;
-  anim = Anim_ctx(anim_b);
-  anim.set_contour(contour);
+  anim = Anim_ctx(settings.anim_b);
+  anim.set_contour(settings.contour);
   status.clear(disable_heat_distort);
   anim.blend_f = blend_avr_max;
   anim.contour_bf = blend_past;
@@ -89,14 +110,15 @@ bool Cosmic::open_eyes_step(Delta_time dt) {
 
 void Cosmic::fire() {
   const Entity* player = ryx::entity_mgr->player();
-  for (int i = 0; i < bullet_count; ++i) {
+  for (int i = 0; i < settings.bullet_count; ++i) {
     const auto angle = static_cast<real>(deg_to_rad(rndr(0, 360)));
-    const Vec at = phys.pos + Vec(std::cos(angle), std::sin(angle)) * bullet_spawn_range;
-    Entity* bullet = ryx::entity_mgr->make_entity(this, bullet_name, at);
+    const Vec at =
+        phys.pos + Vec(std::cos(angle), std::sin(angle)) * settings.bullet_spawn_range;
+    Entity* bullet = ryx::entity_mgr->make_entity(this, settings.bullet_name, at);
     if (!bullet)
       continue;
     Phys& motion = bullet->phys;
-    motion.set_speed(bullet_predict_speed);
+    motion.set_speed(settings.bullet_predict_speed);
     Vec target;
     if ((enemy_random_state() & 1) && player)
       target = predict_intercept(motion, player->phys);
@@ -105,61 +127,33 @@ void Cosmic::fire() {
     else
       target = {rndr(0, static_cast<real>(graphic::width)), rndr(0, static_cast<real>(graphic::height))};
     motion.deg = ring_deg(vec_to_deg(target - motion.pos));
-    motion.accel = bullet_accel;
-    motion.set_speed(bullet_speed);
+    motion.accel = settings.bullet_accel;
+    motion.set_speed(settings.bullet_speed);
     bullet->status.set(ignore_scatter);
   }
 }
 
 Cosmic::Loader::Loader(cr<json> node)
-    : Proto_enemy::Loader(node) {
-  const Strs names = node.value("animations", json()).get<Strs>();
-  _anim_a = anim_named(names.at(0));
-  _anim_b = anim_named(names.at(1));
-  _eyes_open_timeout = required_number<real>(node, "eyes_open_timeout");
-  _fade_in_time = required_number<real>(node, "fade_in_time");
-  _shoot_timer = required_number<real>(node, "shoot_timer");
-  _particle_timer = required_number<real>(node, "particle_timer");
-  _magnet_range = required_number<real>(node, "magnet_range");
-  _magnet_power = 60 * required_number<real>(node, "magnet_power");
-  _bullet_spawn_range = required_number<real>(node, "bullet_spawn_range");
-  _bullet_speed = 60 * required_number<real>(node, "bullet_speed");
-  _bullet_accel = 60 * required_number<real>(node, "bullet_accel");
-  _bullet_predict_speed = 60 * required_number<real>(node, "bullet_predict_speed");
-  _bullet_name = required_text(node, "bullet");
-  _heat = Heat_distort::read(node.value("heat_distort", json()));
-  _bullet_count = required_number<std::int32_t>(node, "bullet_count");
-  _contour = make_contour_anim(names.at(0), names.at(0) + ".light_mask").get();
-}
+    : Proto_enemy::Loader(node), _settings(read_settings(node)) {}
 
 Entity* Cosmic::Loader::operator()(Entity* master, Vec pos, Entity*) {
   Cosmic& cosmic = make<Cosmic>(master, pos);
-  cosmic.anim_a = _anim_a;
-  cosmic.anim_b = _anim_b;
-  cosmic.contour = _contour;
-  cosmic.eyes_open_timer = Timer::of_period(_eyes_open_timeout);
-  cosmic.fade_in = Timer::of_period(_fade_in_time);
-  cosmic.shoot_timer = Timer::of_period(_shoot_timer);
-  cosmic.particle_timer = Timer::of_period(_particle_timer);
-  cosmic.magnet_range = _magnet_range;
-  cosmic.magnet_power = _magnet_power;
-  cosmic.bullet_spawn_range = _bullet_spawn_range;
-  cosmic.bullet_speed = _bullet_speed;
-  cosmic.bullet_accel = _bullet_accel;
-  cosmic.bullet_predict_speed = _bullet_predict_speed;
-  cosmic.bullet_name = _bullet_name;
-  cosmic.heat_settings = _heat;
-  cosmic.bullet_count = _bullet_count;
+  cosmic.settings = _settings;
+  cosmic.eyes_open_timer = Timer::of_period(_settings.eyes_open_timeout);
+  cosmic.fade_in = Timer::of_period(_settings.fade_in_time);
+  cosmic.shoot_timer = Timer::of_period(_settings.shoot_period);
+  cosmic.particle_timer = Timer::of_period(_settings.particle_period);
   cosmic.faded_in = cosmic.eyes_open = false;
   cosmic.status.clear(layer_up);
   cosmic.status.set(no_restart_anim);
-  cosmic.anim = Anim_ctx(_anim_a);
-  cosmic.anim.set_contour(_contour);
+  cosmic.anim = Anim_ctx(_settings.anim_a);
+  cosmic.anim.set_contour(_settings.contour);
   cosmic.anim.blend_f = blend_avr_max;
   cosmic.anim.contour_bf = blend_past;
-  cosmic.heat_distort = std::make_shared<Heat_distort>(_heat);
+  cosmic.heat_distort = std::make_shared<Heat_distort>(_settings.heat_settings);
   cosmic.status.set(disable_heat_distort);
-  cosmic.shoot_timer.remaining = _shoot_timer > 0 ? rndr(0, _shoot_timer) : 0;
-  cosmic.particle_timer.remaining = _particle_timer > 0 ? rndr(0, _particle_timer) : 0;
+  const real shoot = _settings.shoot_period, stars = _settings.particle_period;
+  cosmic.shoot_timer.remaining = shoot > 0 ? rndr(0, shoot) : 0;
+  cosmic.particle_timer.remaining = stars > 0 ? rndr(0, stars) : 0;
   return &cosmic;
 }

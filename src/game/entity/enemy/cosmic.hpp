@@ -10,19 +10,29 @@ class Cosmic final : public Proto_enemy {
 public:
   static constexpr Cstr star_name = "particle.blink.star";
 
-  Anim* anim_a = nullptr; // while the eyes are closed
-  Anim* anim_b = nullptr; // once they are open
-  Anim* contour = nullptr;
+  // What its entry in the entities file sets; the loader reads it once and copies it whole into
+  // every Cosmic it makes.
+  struct Settings {
+    Anim* anim_a = nullptr; // while the eyes are closed
+    Anim* anim_b = nullptr; // once they are open
+    real eyes_open_timeout = 0; // seconds, as the timer periods
+    real fade_in_time = 0;
+    real shoot_period = 0;
+    real particle_period = 0;
+    real magnet_range = 0;
+    real magnet_power = 0;
+    real bullet_spawn_range = 0;
+    real bullet_speed = 0;
+    real bullet_accel = 0;
+    real bullet_predict_speed = 0;
+    Str bullet_name;
+    Heat_distort heat_settings;
+    int bullet_count = 0;
+    Anim* contour = nullptr;
+  };
+
+  Settings settings;
   Timer fade_in, eyes_open_timer, shoot_timer, particle_timer;
-  real magnet_range = 0;
-  real magnet_power = 0;
-  real bullet_spawn_range = 0;
-  real bullet_speed = 0;
-  real bullet_accel = 0;
-  real bullet_predict_speed = 0;
-  Str bullet_name;
-  Heat_distort heat_settings;
-  int bullet_count = 0;
   bool faded_in = false;
   bool eyes_open = false;
 
@@ -48,13 +58,5 @@ public:
   Entity* operator()(Entity* master, Vec pos, Entity* parent) override;
 
 private:
-  Anim* _anim_a;
-  Anim* _anim_b;
-  Anim* _contour;
-  real _eyes_open_timeout, _fade_in_time, _shoot_timer, _particle_timer;
-  real _magnet_range, _magnet_power;
-  real _bullet_spawn_range, _bullet_speed, _bullet_accel, _bullet_predict_speed;
-  Str _bullet_name;
-  Heat_distort _heat;
-  int _bullet_count;
+  Settings _settings;
 };

@@ -35,14 +35,15 @@ public:
     return {_value.at(index), _key + "[" + std::to_string(index) + "]", _res_name};
   }
 
-  // A number truncated to int; a boolean reads as 0 or 1.
-  int integer() const {
+  // A size or a coordinate that a picture can have, 0 to Image::max_side: a number truncated to
+  // int, a boolean read as 0 or 1.
+  int picture_integer() const {
     if (_value.is_boolean())
       return _value.get<bool>();
     expect(_value.is_number(), "number");
     const auto number = checked_number<int>(_value);
-    if (!number)
-      fail("the number " + _value.dump() + " does not fit an int");
+    if (!number || *number < 0 || *number > Image::max_side)
+      fail("the number " + _value.dump() + " is outside 0 .. " + std::to_string(Image::max_side));
     return *number;
   }
   Str string() const {
@@ -94,10 +95,10 @@ Tilemap::Tilemap(cr<Str> res_name) {
 
   const Node map = Node(document, "", res_name).member("tilemap").object();
   name = description_name;
-  original_w = map.member("original_w").integer();
-  original_h = map.member("original_h").integer();
-  tile_w = map.member("tile_w").integer();
-  tile_h = map.member("tile_h").integer();
+  original_w = map.member("original_w").picture_integer();
+  original_h = map.member("original_h").picture_integer();
+  tile_w = map.member("tile_w").picture_integer();
+  tile_h = map.member("tile_h").picture_integer();
   if (!map.value().contains("tiles"))
     return;
 
@@ -109,7 +110,7 @@ Tilemap::Tilemap(cr<Str> res_name) {
     const Node tile = tiles_node.member(item.key()).object();
     const Str file = tile.member("file").string();
     const Node offset = tile.member("offset").array(2);
-    const int x = offset.element(0).integer(), y = offset.element(1).integer();
+    const int x = offset.element(0).picture_integer(), y = offset.element(1).picture_integer();
 
     auto [entry, is_new] = loaded.try_emplace(file);
     if (is_new)

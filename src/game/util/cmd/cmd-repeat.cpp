@@ -13,6 +13,10 @@ namespace {
 
 constexpr int max_repeats = 4'000'000;
 
+// Output in one tick past which a rep stops: 4M runs of "version" once wrote 316 MB of log in one
+// tick, of "help" they would write 16 GB.
+constexpr std::uint64_t max_tick_output = 4 << 20;
+
 // The product of the counts of the reps running inside one another now.
 std::int64_t nested_repeats = 1;
 
@@ -38,7 +42,8 @@ void timed(Cmd_maker&, Cmd& cmd, cr<Strs> args) {
   cmd.print("команда " + in_quotes(line) + " поставлена на таймер");
 }
 
-// A rep inside a rep multiplies, so the cap holds for the product.
+// A rep inside a rep multiplies, so the cap holds for the product; the output cap holds for
+// everything printed in the tick.
 void rep(Cmd_maker&, Cmd& cmd, cr<Strs> args) {
   if (args.size() < 2)
     throw ryx::Error("в команде repeat не задано число повторений");
@@ -49,8 +54,12 @@ void rep(Cmd_maker&, Cmd& cmd, cr<Strs> args) {
   const std::int64_t outer = nested_repeats;
   const Cleanup_guard nesting([&] { nested_repeats = outer * count; },
                               [outer] { nested_repeats = outer; });
-  for (int i = 0; i < count; ++i)
+  for (int i = 0; i < count; ++i) {
     cmd.exec(line);
+    if (cmd.tick_output_bytes() > max_tick_output)
+      throw Cmd::Line_abort(
+          fmt::format("rep stopped at run {}: more than 4 MiB of output in one tick", i + 1));
+  }
 }
 
 void drep(Cmd_maker&, Cmd& cmd, cr<Strs> args) {

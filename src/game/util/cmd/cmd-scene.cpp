@@ -1,6 +1,7 @@
 #include "game/util/cmd/cmd-scene.hpp"
 
 #include <fmt/core.h>
+#include <exception>
 
 #include "game/scene/scene-game.hpp"
 #include "game/util/cmd/cmd-maker.hpp"
@@ -28,7 +29,8 @@ Str scene_key(cr<Strs> args) {
   return key;
 }
 
-// Whatever goes wrong, from the lookup to the scene's own constructor, has one report.
+// Whatever goes wrong, from the lookup to the scene's own constructor, has one report; the
+// processor logs its cause beneath it.
 void scene(Cmd_maker&, Cmd&, cr<Strs> args) {
   if (args.size() < 2)
     throw ryx::Error("need args for scene_select");
@@ -39,7 +41,7 @@ void scene(Cmd_maker&, Cmd&, cr<Strs> args) {
       throw ryx::Error("a game is running");
     ryx::scene_mgr.add(scene_table().at(key)());
   } catch (...) {
-    throw ryx::Error("error while going to scene " + in_quotes(key));
+    std::throw_with_nested(ryx::Error("error while going to scene " + in_quotes(key)));
   }
 }
 

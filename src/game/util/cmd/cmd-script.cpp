@@ -1,37 +1,76 @@
 #include "game/util/cmd/cmd-script.hpp"
 
-#include <fstream>
+#include <fmt/core.h>
+
+#include <filesystem>
+#include <optional>
 
 #include "engine/paths.hpp"
 #include "engine/task/task-mgr.hpp"
 #include "engine/timing.hpp"
 #include "game/entity/entity-mgr.hpp"
+#include "game/util/own-files.hpp"
+#include "util/file/file-reader.hpp"
 #include "util/file/path.hpp"
 #include "util/text.hpp"
 
 namespace {
 
-// Opens the script as given, else under the launch directory; `path` becomes the one tried last.
-bool open_script(std::ifstream& file, Str& path) {
-  file.open(path, std::ios::binary);
-  if (file.is_open())
-    return true;
-  path = launch_dir + path;
-  file.open(path, std::ios::binary);
-  return file.is_open();
-}
-
-// The next line without its line end; false at the end of the file or on a read error.
-bool read_line(std::ifstream& file, Str& line) {
-  if (!file.is_open() || !std::getline(file, line))
-    return false;
-  if (line.ends_with('\r'))
-    line.pop_back();
-  return true;
-}
-
 Str not_found_text(cr<Str> path) {
   return "файл скрипта " + in_quotes(path) + " не найден.\nИгнор исполнения скрипта";
+}
+
+// The lines without their line ends.
+Strs script_lines(cr<Bytes> bytes, cr<Str> path) {
+  Strs lines;
+  std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  while (!text.empty()) {
+    const std::size_t end = std::min(text.find('\n'), text.size());
+    std::string_view line = text.substr(0, end);
+    if (line.ends_with('\r'))
+      line.remove_suffix(1);
+    if (line.size() > max_script_line)
+      throw ryx::Error(fmt::format("script {}: line {} is longer than {} bytes", in_quotes(path),
+                                   lines.size() + 1, max_script_line));
+    lines.emplace_back(line);
+    text.remove_prefix(std::min(end + 1, text.size()));
+  }
+  return lines;
+}
+
+// The script's lines from the first of its locations that holds a file; nothing when none does.
+// `path` becomes the location read, or the last one tried. Anything but a regular file, and a
+// file or a line longer than a hand-written script has, throws ryx::Error naming the path.
+std::optional<Strs> read_script(Str& path) {
+  for (cr<Str> location : script_locations(path)) {
+    path = location;
+    std::error_code error;
+    const auto status = std::filesystem::status(location, error);
+    if (status.type() == std::filesystem::file_type::not_found)
+      continue;
+    if (error || !std::filesystem::is_regular_file(status))
+      throw ryx::Error("script " + in_quotes(location) + " is not a regular file");
+    File_reader file(location);
+    if (file.size() > max_script_bytes)
+      throw ryx::Error(fmt::format("script {} is larger than {} bytes", in_quotes(location),
+                                   max_script_bytes));
+    return script_lines(file.read_all(), location);
+  }
+  return std::nullopt;
+}
+
+// Reads the script and says so: that it starts, or why it does not.
+std::optional<Strs> begin_script(Cmd& cmd, Str& path) {
+  try {
+    if (auto lines = read_script(path)) {
+      cmd.print_escaping("запуск скрипта " + in_quotes(path), false);
+      return lines;
+    }
+    cmd.print_escaping(not_found_text(path), false);
+  } catch (const ryx::Error& error) {
+    cmd.print_escaping(error.message(), true);
+  }
+  return std::nullopt;
 }
 
 class Exec_script : public Task {
@@ -39,15 +78,17 @@ public:
   Exec_script(Cmd& cmd, cr<Str> path) : _cmd(cmd), _path(with_forward_slashes(path)) {}
 
   void on_start() override {
-    if (open_script(_file, _path))
-      _cmd.print_escaping("запуск скрипта " + in_quotes(_path), false);
-    else
-      _cmd.print_escaping(not_found_text(_path), false);
+    _next = 0;
+    _lines.clear();
+    if (auto lines = begin_script(_cmd, _path)) {
+      _lines = *std::move(lines);
+      _in_use.emplace(_path);
+    }
   }
 
   void update(Delta_time) override {
-    if (Str line; read_line(_file, line)) {
-      _cmd.exec(line);
+    if (_next < _lines.size()) {
+      _cmd.exec(_lines[_next++]);
     } else if (active) {
       active = false;
       finish();
@@ -58,13 +99,16 @@ public:
 
 private:
   Cmd& _cmd;
-  std::ifstream _file;
   Str _path;
+  Strs _lines;
+  std::size_t _next = 0;
+  std::optional<Script_in_use> _in_use;
 
   void finish() {
     _cmd.print_escaping("завершение скрипта " + in_quotes(_path), false);
     _path.clear();
-    _file.close();
+    _lines.clear();
+    _in_use.reset();
   }
 };
 
@@ -74,19 +118,16 @@ public:
 
   void update(Delta_time) override {
     active = false;
-    std::ifstream file;
-    if (!open_script(file, _path)) {
-      _cmd.print_escaping(not_found_text(_path), false);
+    const auto lines = begin_script(_cmd, _path);
+    if (!lines)
       return;
-    }
-    _cmd.print_escaping("запуск скрипта " + in_quotes(_path), false);
+    const Script_in_use in_use(_path);
     // The entities a line makes or changes are in place for the next.
-    for (Str line; read_line(file, line);) {
+    for (cr<Str> line : *lines) {
       _cmd.exec(line);
       if (ryx::entity_mgr)
         ryx::entity_mgr->update(ryx::target_tick_time);
     }
-    file.close();
     _cmd.print_escaping("завершение скрипта " + in_quotes(_path), false);
     _path.clear();
   }
@@ -143,4 +184,9 @@ void add_script_commands(Cmd& cmd) {
 
 void add_script_task(Cmd& cmd, cr<Str> path) {
   ryx::task_mgr.add(std::make_shared<Exec_script>(cmd, path));
+}
+
+Strs script_locations(cr<Str> path) {
+  const Str given = with_forward_slashes(path);
+  return {given, launch_dir + given};
 }

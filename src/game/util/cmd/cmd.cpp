@@ -2,9 +2,11 @@
 
 #include <fmt/core.h>
 #include <algorithm>
+#include <exception>
 #include <stdexcept>
 #include <utility>
 
+#include "engine/timing.hpp"
 #include "game/util/message.hpp"
 #include "util/cleanup-guard.hpp"
 #include "util/log.hpp"
@@ -65,6 +67,7 @@ void Cmd::exec(cr<Str> received) {
     unwinding = true;
   } catch (const ryx::Error& error) {
     print_escaping("error while execute command " + in_quotes(line) + ":\n" + error.what(), true);
+    log_cause(error);
     unwinding = dynamic_cast<const Line_abort*>(&error) != nullptr;
   } catch (...) {
     print_escaping("undefined error while execute command " + in_quotes(line), true);
@@ -72,6 +75,16 @@ void Cmd::exec(cr<Str> received) {
   last_line = line;
   if (unwinding && _depth > 1)
     throw Unwinding{};
+}
+
+void Cmd::log_cause(const std::exception& error) const {
+  try {
+    std::rethrow_if_nested(error);
+  } catch (const std::exception& cause) {
+    print_to_console(Str("caused by: ") + cause.what(), true);
+  } catch (...) {
+    print_to_console("caused by an exception of unknown type", true);
+  }
 }
 
 void Cmd::print_escaping(cr<Str> text, bool is_error) {
@@ -111,6 +124,15 @@ Strs Cmd::command_matches(cr<Str> line) const {
   return candidates;
 }
 
+std::uint64_t Cmd::tick_output_bytes() const {
+  return _output_tick == ryx::tick_count ? _tick_output_bytes : 0;
+}
+
+void Cmd::count_output(std::size_t bytes) const {
+  _tick_output_bytes = tick_output_bytes() + bytes;
+  _output_tick = ryx::tick_count;
+}
+
 void Cmd::print(cr<Str> text) {
   print_to_console(text, false);
   print_to_screen(text);
@@ -119,6 +141,7 @@ void Cmd::print(cr<Str> text) {
 void Cmd::print_to_console(cr<Str> text, bool is_error) const {
   if (!log_console)
     return;
+  count_output(text.size());
   if (is_error)
     ryx::log_error() << text;
   else
@@ -128,6 +151,7 @@ void Cmd::print_to_console(cr<Str> text, bool is_error) const {
 void Cmd::print_to_screen(cr<Str> text) {
   if (!log_screen || !ryx::message_mgr)
     return;
+  count_output(text.size());
   Message message;
   message.lifetime = screen_lifetime;
   message.text = utf8_to_32(text);

@@ -54,6 +54,9 @@ public:
   Strs command_names() const;
   Strs command_matches(cr<Str> line) const;
 
+  // The bytes printed to the log and the screen in the current tick (ryx::tick_count).
+  std::uint64_t tick_output_bytes() const;
+
   // To the log, then to the screen, each when its switch is on.
   void print(cr<Str> text);
   void print_to_console(cr<Str> text, bool is_error) const;
@@ -71,6 +74,13 @@ public:
 private:
   struct Unwinding {}; // carries a Line_abort out to the outermost line
   int _depth = 0;      // lines running inside one another now
+  mutable std::uint32_t _output_tick = 0;
+  mutable std::uint64_t _tick_output_bytes = 0; // printed in _output_tick
+
+  void count_output(std::size_t bytes) const;
+  // An error thrown with a nested cause (std::throw_with_nested) has the cause logged beneath its
+  // report, at the error level.
+  void log_cause(const std::exception& error) const;
 };
 
 namespace ryx {

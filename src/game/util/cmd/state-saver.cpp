@@ -4,6 +4,7 @@
 #include "engine/timing.hpp"
 #include "game/util/cmd/cmd-entity.hpp"
 #include "game/util/cmd/cmd-maker.hpp"
+#include "game/util/own-files.hpp"
 #include "util/file/path.hpp"
 #include "util/number-text.hpp"
 #include "util/text.hpp"
@@ -54,19 +55,19 @@ Task_state_saver::Task_state_saver(cr<Str> file_name, Seconds total, Seconds sav
 }
 
 void Task_state_saver::on_start() {
+  active = false; // until the header is written
+  check_writable(_file_name);
   _file.open(_file_name, std::ios::out | std::ios::trunc);
-  if (!_file.is_open()) {
-    active = false;
+  if (!_file.is_open())
     throw ryx::Error("не удалось открыть файл " + in_quotes(_file_name));
-  }
   for (cr<Column> column : _columns)
     _file << column.title << separator;
   _file << '\n' << std::flush;
   if (!_file) {
-    active = false;
     _file.close();
     throw ryx::Error(write_error(_file_name));
   }
+  active = true;
   _start = _last_save = now();
 }
 

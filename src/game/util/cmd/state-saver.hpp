@@ -23,8 +23,8 @@ public:
   // Throws ryx::Error for an empty name, or a total or a delay that is not positive.
   Task_state_saver(cr<Str> file_name, Seconds total, Seconds save_delay, Cmd& cmd);
 
-  // Opens the file and writes the header. When it cannot, it throws ryx::Error naming the file
-  // and leaves the recorder inactive.
+  // Opens the file and writes the header. When it cannot, or the file is one of the game's own,
+  // it throws ryx::Error naming the file and leaves the recorder inactive.
   void on_start() override;
   void on_end() override;
   // Ends once the total has passed, else writes a row when the delay has. A row that cannot be
