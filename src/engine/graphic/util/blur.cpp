@@ -14,15 +14,40 @@ namespace {
 constexpr int box_radius = 5;
 constexpr int box_side = 2 * box_radius + 1;
 
-// Each full window summed on its own, which vectorises; the sums are those of a running sum.
-__attribute__((target_clones("avx2", "default"))) void full_windows(
-    std::uint8_t* __restrict out, const std::uint8_t* __restrict in, int w) {
-  for (int x = box_radius; x < w - box_radius; ++x) {
+// Each full window from `from` on summed on its own, which vectorises; the sums are those of a
+// running sum.
+__attribute__((target_clones("avx2", "default"))) void full_windows_from(
+    std::uint8_t* __restrict out, const std::uint8_t* __restrict in, int from, int w) {
+  for (int x = from; x < w - box_radius; ++x) {
     int sum = 0;
     for (int i = -box_radius; i <= box_radius; ++i)
       sum += in[x + i];
     out[x] = static_cast<std::uint8_t>(sum / box_side);
   }
+}
+
+// The full windows of 16 pixels at a time, summed in 16-bit lanes; gives where the rest start.
+// floor(sum · 5958 / 65536) is sum / 11 for every sum up to 11 · 255.
+RYX_AVX2 int full_windows_avx2(std::uint8_t* out, const std::uint8_t* in, int w) {
+  static_assert(box_side == 11);
+  const __m256i eleventh = _mm256_set1_epi16(5958);
+  int x = box_radius;
+  for (; x + 16 <= w - box_radius; x += 16) {
+    __m256i sum = _mm256_setzero_si256();
+    for (int i = -box_radius; i <= box_radius; ++i)
+      sum = _mm256_add_epi16(sum, _mm256_cvtepu8_epi16(_mm_loadu_si128(
+                                      reinterpret_cast<const __m128i*>(in + x + i))));
+    const __m256i mean = _mm256_mulhi_epu16(sum, eleventh);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x),
+                     _mm_packus_epi16(_mm256_castsi256_si128(mean),
+                                      _mm256_extracti128_si256(mean, 1)));
+  }
+  return x;
+}
+
+void full_windows(std::uint8_t* out, const std::uint8_t* in, int w) {
+  const int from = graphic::avx2_loops ? full_windows_avx2(out, in, w) : box_radius;
+  full_windows_from(out, in, from, w);
 }
 
 void box_blur_row(Pal8* out, const Pal8* in, int w) {
