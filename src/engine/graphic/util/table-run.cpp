@@ -93,24 +93,28 @@ RYX_AVX2 void gathered_run(const Byte* table, const Byte* in, const Byte* mask, 
   plain_run<row, masked>(table, in + i, masked ? mask + i : nullptr, out + i, count - i);
 }
 
-// A 256-entry map as 16 shuffles of 16 entries, each chosen by the high half of the index.
+// A 256-entry map as 16 shuffles of 16 entries by the low half of the index, the results then
+// chosen between in pairs by bit 4 of the index, those by bit 5, and so on.
 RYX_AVX2 void shuffled_map(const Byte* map, const Byte* in, Byte* out, int count) {
   __m256i parts[16];
   for (int part = 0; part < 16; ++part)
     parts[part] = _mm256_broadcastsi128_si256(
         _mm_loadu_si128(reinterpret_cast<const __m128i*>(map + 16 * part)));
-  const __m256i low_bits = _mm256_set1_epi8(0x0F);
   int i = 0;
   for (; i + 32 <= count; i += 32) {
     const __m256i index = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in + i));
-    const __m256i low = _mm256_and_si256(index, low_bits);
-    const __m256i high = _mm256_and_si256(_mm256_srli_epi16(index, 4), low_bits);
-    __m256i mapped = _mm256_setzero_si256();
-    for (int part = 0; part < 16; ++part) {
-      const __m256i chosen = _mm256_cmpeq_epi8(high, _mm256_set1_epi8(static_cast<char>(part)));
-      mapped = _mm256_blendv_epi8(mapped, _mm256_shuffle_epi8(parts[part], low), chosen);
+    const __m256i low = _mm256_and_si256(index, _mm256_set1_epi8(0x0F));
+    __m256i chosen[16];
+    for (int part = 0; part < 16; ++part)
+      chosen[part] = _mm256_shuffle_epi8(parts[part], low);
+    // Bit 4 + b of each byte shifted to bit 7, which blendv reads; within a 16-bit lane the
+    // high byte's top comes from its own bits.
+    for (int b = 0, n = 8; b < 4; ++b, n /= 2) {
+      const __m256i bit = _mm256_slli_epi16(index, 3 - b);
+      for (int k = 0; k < n; ++k)
+        chosen[k] = _mm256_blendv_epi8(chosen[2 * k], chosen[2 * k + 1], bit);
     }
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), mapped);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), chosen[0]);
   }
   plain_map(map, in + i, out + i, count - i);
 }
