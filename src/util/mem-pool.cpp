@@ -31,6 +31,11 @@ std::int64_t Mem_pool::used_bytes() { return used; }
 
 std::int64_t Mem_pool::peak_bytes() { return peak; }
 
+void Mem_pool::reset_byte_counts() {
+  used = 0;
+  peak = 0;
+}
+
 void Mem_pool::print_used_bytes() {
   const std::int64_t bytes = peak;
   ryx::log_debug() << "max mem usage in pool: " << bytes << " ("

@@ -38,6 +38,8 @@ public:
   static std::int64_t used_bytes();
   static std::int64_t peak_bytes();
   static void add_used_bytes(std::int64_t count);
+  // Both back to 0 as at start-up, while no pool holds objects; for tests that share a process.
+  static void reset_byte_counts();
 
   // Logs the peak of all pools.
   static void print_used_bytes();

@@ -21,14 +21,7 @@ constexpr Cstr anim_file = "resources/scripts/gameplay/animation.json";
 struct Anim_mgr_test : testing::Test {
   Game_dir dir;
 
-  Anim_mgr_test() {
-    ryx::store_sprite.clear();
-    reset_anim_mgr();
-  }
-  ~Anim_mgr_test() override {
-    ryx::anim_mgr.reset();
-    ryx::store_sprite.clear();
-  }
+  Anim_mgr_test() { reset_anim_mgr(); }
 
   void write_anims(cr<json> animations) const {
     dir.write(anim_file, json{{"animations", animations}}.dump());

@@ -19,10 +19,6 @@ struct Command_line : testing::Test {
   Command_line() {
     ryx::set_fullscreen = [this](bool on) { fullscreen_switches.push_back(on); };
   }
-  ~Command_line() override {
-    ryx::task_mgr.clear();
-    ryx::set_fullscreen = nullptr;
-  }
 
   void run(cr<Strs> args) { run_options(make_options(parsed), args); }
 };

@@ -4,6 +4,7 @@
 
 #include "engine/drawing-support.hpp"
 #include "engine/graphic/image/blend.hpp"
+#include "engine/random-drawing.hpp"
 #include "support/checks.hpp"
 #include "support/pictures.hpp"
 
@@ -59,6 +60,43 @@ TEST(Line, clipping_keeps_the_pixels_of_the_whole_line) {
     draw_line(large, a + Vec(40, 40), b + Vec(40, 40), 1);
     draw_line(small, a - window, b - window, 1);
     EXPECT_EQ(rows_of(small), rows_of(cut(large, {50, 48, 20, 16}))) << a.x << ", " << a.y;
+  }
+}
+
+// Lines between whole pixels, inside, across the edges and outside, blended into a random picture:
+// every step of the walk from end to end, in 16.16 fixed point along the shorter axis, is blended
+// where it lands inside.
+TEST(Line, blends_each_step_of_its_walk_that_lands_inside) {
+  Random_drawing random(5);
+  const auto plain = [](Image& image, Veci a, Veci b, Pal8 colour, blend_pf bf) {
+    const bool steep = std::abs(b.x - a.x) < std::abs(b.y - a.y);
+    const int along_a = steep ? a.y : a.x, along_b = steep ? b.y : b.x;
+    const int across_a = steep ? a.x : a.y, across_b = steep ? b.x : b.y;
+    const std::int64_t length = std::abs(along_b - along_a), dir = along_b < along_a ? -1 : 1;
+    const std::int64_t step = length == 0 ? 0 : std::int64_t{across_b - across_a} * 65536 / length;
+    for (std::int64_t i = 0; i <= length; ++i) {
+      const auto along = static_cast<int>(along_a + dir * i);
+      const auto across =
+          static_cast<int>((std::int64_t{across_a} * 65536 + 32768 + step * i) >> 16);
+      const int x = steep ? across : along, y = steep ? along : across;
+      if (x >= 0 && x < image.w && y >= 0 && y < image.h)
+        image(x, y) = bf(colour, image(x, y), 0);
+    }
+  };
+  const auto count_up = [](Pal8, Pal8 bg, int) { return Pal8(bg + 1); };
+  fill_pair_table(table_max, [](int in, int bg) { return std::max(in, bg); });
+  for (const blend_pf bf : {blend_pf{count_up}, blend_pf{blend_max}}) {
+    Image expected = random.picture(61, 37);
+    Image drawn = expected;
+    for (int i = 0; i < 300; ++i) {
+      const Veci a(random.between(-20, 80), random.between(-20, 56));
+      const Veci b = i % 2 == 0 ? Veci(random.between(0, 60), random.between(0, 36))
+                                : Veci(random.between(-20, 80), random.between(-20, 56));
+      const Pal8 colour = random.below(256);
+      plain(expected, a, b, colour, bf);
+      draw_line(drawn, Vec(a), Vec(b), colour, bf);
+    }
+    EXPECT_EQ(rows_of(drawn), rows_of(expected));
   }
 }
 

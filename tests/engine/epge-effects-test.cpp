@@ -283,7 +283,6 @@ TEST_F(Every_effect, makes_the_same_pictures_on_one_thread_and_on_eight) {
     for (std::size_t frame = 0; frame < one.size(); ++frame)
       EXPECT_TRUE(std::ranges::equal(one[frame], eight[frame])) << id << " frame " << frame;
   }
-  os::set_calendar_clock({});
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "engine/graphic/util/pixel-pass.hpp"
 #include "engine/graphic/util/region.hpp"
 #include "engine/graphic/util/zoom.hpp"
+#include "engine/random-drawing.hpp"
 #include "engine/timing.hpp"
 #include "support/checks.hpp"
 #include "support/log-capture.hpp"
@@ -122,6 +123,31 @@ TEST(Dither, one_bit_takes_the_ends_of_each_ramp) {
   EXPECT_EQ(std::count(red.begin(), red.end(), Pal8(Pal8::red_end)) +
                 std::count(red.begin(), red.end(), Pal8(Pal8::black)),
             256);
+}
+
+// Every pixel by its rule: bright when its brightness and the tile's value reach 0.5, then the end
+// of its ramp, else black.
+TEST(Dither, one_bit_follows_its_rule_at_every_pixel) {
+  Random_drawing random(12);
+  for (const Veci size : {Veci(512, 384), Veci(37, 19), Veci(1, 1)}) {
+    const Image picture = random.picture(size.x, size.y);
+    Image expected = picture;
+    for (int y = 0; y < size.y; ++y)
+      for (int x = 0; x < size.x; ++x) {
+        const Pal8 p = picture(x, y);
+        expected(x, y) = dither_matrix[y % 16][x % 16] + pal8_brightness[p] >= 0.5f
+                             ? (p.is_red() ? Pal8::red_end : Pal8::white)
+                             : Pal8::black;
+      }
+    for (const int threads : {1, 8}) {
+      const Image dots = on_threads(threads, [&] {
+        Image image = picture;
+        dither_1bit(image);
+        return image;
+      });
+      EXPECT_EQ(dots.pixels, expected.pixels) << size.x << ", " << threads << " threads";
+    }
+  }
 }
 
 TEST(Dither, x4_keeps_five_levels_and_moves_with_the_frames) {

@@ -1,6 +1,11 @@
 // Flashes: bright pixels that, by chance, emit stars of light.
+#include <fmt/core.h>
+
 #include "engine/epge-support.hpp"
+#include "engine/graphic/image/blend.hpp"
 #include "engine/graphic/quality.hpp"
+#include "engine/graphic/util/light.hpp"
+#include "engine/random-drawing.hpp"
 #include "port/os/calendar.hpp"
 #include "support/pictures.hpp"
 #include "util/math/random.hpp"
@@ -12,7 +17,6 @@ struct Flashes_effect : Epge_test {
     graphic::light_quality = Light_quality::high;
     os::set_calendar_clock([] { return std::time_t{1'700'000'123}; });
   }
-  ~Flashes_effect() override { os::set_calendar_clock({}); }
 };
 
 // How many flashes the effect drew into the frame: each draws one random radius.
@@ -100,6 +104,75 @@ TEST_F(Flashes_effect, two_made_in_one_second_decide_alike) {
   const auto later = effect_of("flashes");
   set_rnd_seed(4);
   EXPECT_FALSE(std::ranges::equal(applied(*later, picture), one));
+}
+
+// The scan as its rule says: every pixel in order, read at that moment; a candidate takes two
+// steps of the minimal standard generator seeded from the calendar second.
+struct Reference_flashes {
+  int type, radius;
+  double chance, threshold;
+  bool halo;
+  std::uint64_t state;
+
+  static constexpr std::uint64_t modulus = 2'147'483'647;
+
+  double unit() {
+    const auto step = [&] { return static_cast<double>(state = state * 16'807 % modulus) - 1; };
+    const double low = step(), high = step(), range = modulus - 1.0;
+    return std::min((low + high * range) / (range * range), std::nextafter(1.0, 0.0));
+  }
+
+  void apply(Image& frame) {
+    const std::uint8_t flags = Light::infinite | Light::shrink | Light::random_radius |
+                               Light::diagonal_rays | (type != 1 ? Light::cross_rays : 0) |
+                               (halo ? 0 : Light::no_sphere);
+    for (int y = 0; y < frame.h; ++y)
+      for (int x = 0; x < frame.w; ++x) {
+        const real b = pal8_brightness[frame(x, y)];
+        if (threshold > b || unit() > chance)
+          continue;
+        const Light light{0,
+                          0,
+                          blend_max,
+                          blend_max,
+                          static_cast<std::uint64_t>(static_cast<real>(radius) * b),
+                          flags};
+        light.draw(frame, Vec(static_cast<real>(x), static_cast<real>(y)));
+      }
+  }
+};
+
+TEST_F(Flashes_effect, flash_as_the_plain_scan_on_random_frames) {
+  Random_drawing random(77);
+  const Reference_flashes cases[]{{0, 16, 0.1, 0.75, false, 0}, {1, 40, 0.5, 0.3, true, 0},
+                                  {0, 5, 1, 0, false, 0},       {0, 100, 0.02, 0.95, false, 0},
+                                  {1, 1, 0.3, 1, true, 0},      {0, 16, 0.1, 0.55, false, 0}};
+  // High quality renders a sphere for every halo: a smaller frame keeps that to seconds.
+  for (const Light_quality quality : {Light_quality::medium, Light_quality::high})
+    for (const Veci size : {quality == Light_quality::high ? Veci(128, 96) : Veci(512, 384),
+                            Veci(17, 3), Veci(1, 40)})
+      for (Reference_flashes reference : cases) {
+        graphic::light_quality = quality;
+        reference.state = 1'700'000'123 % Reference_flashes::modulus;
+        const auto effect =
+            effect_of("flashes", {{"type", std::to_string(reference.type)},
+                                  {"radius", std::to_string(reference.radius)},
+                                  {"chance", fmt::format("{}", reference.chance)},
+                                  {"threadid", fmt::format("{}", reference.threshold)},
+                                  {"halo", reference.halo ? "on" : "off"}});
+        Image expected = random.picture(size.x, size.y), drawn = expected;
+        for (int frame = 0; frame < 3; ++frame) { // the generator runs on across frames
+          set_rnd_seed(40 + frame);
+          set_light_noise_state(frame + 1);
+          reference.apply(expected);
+          set_rnd_seed(40 + frame);
+          set_light_noise_state(frame + 1);
+          effect->apply(drawn);
+          ASSERT_EQ(drawn.pixels, expected.pixels)
+              << size.x << "x" << size.y << " radius " << reference.radius << " threshold "
+              << reference.threshold << " frame " << frame;
+        }
+      }
 }
 
 TEST_F(Flashes_effect, a_negative_radius_from_the_file_draws_nothing) {

@@ -3,7 +3,6 @@
 #include "engine/window/hooks.hpp"
 #include "support/checks.hpp"
 #include "support/log-capture.hpp"
-#include "util/cleanup-guard.hpp"
 
 namespace {
 
@@ -12,7 +11,6 @@ using namespace graphic;
 TEST(Frame_rate, a_limit_at_the_display_rate_keeps_vsync_and_another_turns_it_off) {
   std::vector<bool> swap_intervals;
   ryx::set_vsync = [&](bool on) { swap_intervals.push_back(on); };
-  const Cleanup_guard restore({}, [] { ryx::set_vsync = nullptr; });
   set_vsync(true);
   set_target_fps(60);
   EXPECT_TRUE(vsync);

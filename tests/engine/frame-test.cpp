@@ -16,9 +16,6 @@ namespace {
 using nlohmann::json;
 
 struct Frame_test : testing::Test {
-  Frame_test() { ryx::store_sprite.clear(); }
-  ~Frame_test() override { ryx::store_sprite.clear(); }
-
   static Shared<Frame> only_frame(cr<json> frame) {
     const auto anim = read_anim({{"frames", {{"f", frame}}}});
     return anim->frames.at(0);
@@ -274,7 +271,6 @@ TEST(Derived_sprite, never_replaces_what_the_store_holds) {
   EXPECT_EQ(third->path(), "d#3");
   EXPECT_EQ(keep_derived_sprite("d", sprite_of({{2}})), second);
   EXPECT_EQ(ryx::store_sprite.held("d"), first);
-  ryx::store_sprite.clear();
 }
 
 } // namespace

@@ -2,7 +2,6 @@
 #include "engine/task/task-mgr.hpp"
 #include "engine/window/task-fullscreen.hpp"
 #include "support/checks.hpp"
-#include "util/cleanup-guard.hpp"
 
 namespace {
 
@@ -42,7 +41,6 @@ TEST(Lazy_press, a_key_past_the_last_keycode_is_out_of_range) {
 TEST(Task_fullscreen, switches_in_the_first_step_only) {
   std::vector<bool> calls;
   ryx::set_fullscreen = [&](bool on) { calls.push_back(on); };
-  const Cleanup_guard restore_hook({}, [] { ryx::set_fullscreen = {}; });
   Task_mgr tasks;
   tasks.add(std::make_shared<Task_fullscreen>(false));
   tasks.add(std::make_shared<Task_fullscreen>(true));

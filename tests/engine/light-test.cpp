@@ -5,6 +5,7 @@
 #include "engine/drawing-support.hpp"
 #include "engine/graphic/quality.hpp"
 #include "engine/graphic/util/value-noise.hpp"
+#include "engine/random-drawing.hpp"
 #include "engine/timing.hpp"
 #include "support/checks.hpp"
 #include "support/pictures.hpp"
@@ -163,6 +164,62 @@ TEST_F(Lights, lights_at_no_number_or_far_away_draw_nothing) {
     light.draw(canvas, pos);
     EXPECT_EQ(marked(canvas).w, 0) << pos.x << ", " << pos.y;
   }
+}
+
+// The rays as their rule draws them, pixel by pixel through Image::set, which skips the pixels
+// outside: the cross arms for w < l, the diagonal ones for u < ceil(l / 2).
+void reference_rays(Image& dst, Vec pos, real r, std::uint8_t flags, blend_pf bf, int alpha) {
+  const double l = std::ceil(r * 1.5 * 2.3333332538604736);
+  const auto shade = [](double k, double length) {
+    const double v = std::pow((length - k) / length * ((length - k) / length), 2.200000047683716);
+    return v >= 1 ? Pal8(255) : v > 0 ? Pal8(static_cast<int>(v * 222)) : Pal8(0);
+  };
+  const int px = static_cast<int>(std::floor(pos.x)), py = static_cast<int>(std::floor(pos.y));
+  const auto blend_at = [&](int x, int y, Pal8 c) {
+    if (dst.contains(x, y))
+      dst(x, y) = bf(c, dst(x, y), alpha);
+  };
+  if (flags & Light::cross_rays)
+    for (int w = 0; w < l; ++w) {
+      const Pal8 c = shade(w, l);
+      blend_at(px + w, py, c), blend_at(px - w, py, c), blend_at(px, py + w, c),
+          blend_at(px, py - w, c);
+    }
+  if (flags & Light::diagonal_rays) {
+    const double l2 = std::ceil(l * 0.5);
+    for (int u = 0; u < l2; ++u) {
+      const Pal8 c = shade(u, l2);
+      blend_at(px - u, py - u, c), blend_at(px + u, py - u, c), blend_at(px - u, py + u, c),
+          blend_at(px + u, py + u, c);
+    }
+  }
+}
+
+TEST_F(Lights, rays_blend_the_pixels_of_their_rule_clipped_at_every_edge) {
+  Random_drawing random(61);
+  random.fill(table_max, pair_table_size);
+  random.fill(table_blend_alpha, level_table_size); // a table by level, indexed [bg, in]
+  const blend_pf plain = [](Pal8 in, Pal8 bg, int alpha) { return Pal8(in * 3 + bg + alpha); };
+  for (const blend_pf bf : {blend_pf{blend_max}, blend_pf{blend_alpha}, plain})
+    for (const int kind : {int{Light::cross_rays}, int{Light::diagonal_rays},
+                           Light::cross_rays | Light::diagonal_rays}) {
+      random.new_run();
+      for (int i = 0; i < 40; ++i) {
+        const Image picture = random.picture(random.between(1, 90), random.between(1, 70));
+        light = {.time = 0.75f,
+                 .duration = 1,
+                 .blend = bf,
+                 .ray_blend = bf,
+                 .radius = static_cast<std::uint64_t>(random.between(1, 30)),
+                 .flags = static_cast<std::uint8_t>(kind | Light::no_sphere)};
+        const Vec pos = random.position(0, 0, picture.w, picture.h);
+        Image expected = picture, drawn = picture;
+        reference_rays(expected, pos, static_cast<real>(light.radius),
+                       static_cast<std::uint8_t>(kind), bf, 191);
+        light.draw(drawn, pos);
+        ASSERT_EQ(drawn.pixels, expected.pixels) << i << " at " << pos.x << ", " << pos.y;
+      }
+    }
 }
 
 TEST(Light_noise, rows_darken_by_the_steps_of_one_generator) {

@@ -64,10 +64,7 @@ protected:
     random.fill(table_inv_safe, map_table_size);
     random.fill(table_blend_alpha, level_table_size);
   }
-  ~Reference_loops() override { graphic::avx2_loops = avx2_at_start; }
-
   Random_drawing random{20'250'101};
-  const bool avx2_at_start = graphic::avx2_loops;
 };
 
 struct Named_blend {
@@ -477,11 +474,21 @@ TEST_F(Reference_loops, value_noise_sums_five_octaves_at_every_pixel) {
     Vec offset;
     real freq, freq_mul, amp, scale;
   };
-  const Noise_case cases[]{
+  std::vector<Noise_case> cases{
       {{90, 60}, {3, 5}, 4, 2, 0.6f, 1},
       {{33, 70}, {-17.25f, 2.5f}, 1.5f, 2.5f, 1.2f, 0.75f},
       {{1, 1}, {0, 0}, 3, 2, 0.5f, 2},
+      {{517, 9}, {-2e5f, 3e4f}, 40, 3, 0.3f, 0.5f}, // octaves finer than a pixel
+      {{70, 40}, {5, 5}, 3, 2, 0.4f, -1.5f},        // columns from right to left
   };
+  for (int i = 0; i < 6; ++i) // sizes around whole vectors, random frequencies and offsets
+    cases.push_back({{random.between(1, 41), random.between(1, 30)},
+                     {static_cast<real>(random.between(-5000, 5000)) / 8,
+                      static_cast<real>(random.between(-5000, 5000)) / 8},
+                     static_cast<real>(random.between(1, 80)) / 4,
+                     static_cast<real>(random.between(4, 16)) / 4,
+                     static_cast<real>(random.between(1, 100)) / 100,
+                     static_cast<real>(random.between(1, 12)) / 4});
   for (const Noise_case& c : cases) {
     const Veci size = c.size;
     const Vec offset = c.offset;
@@ -497,15 +504,17 @@ TEST_F(Reference_loops, value_noise_sums_five_octaves_at_every_pixel) {
         }
         expected(x, y) = Pal8::from_real((sum + 1) * 0.5f);
       }
-    for (const int threads : {1, 8}) {
-      const Image noisy = on_threads(threads, [&] {
-        Image image(size.x, size.y);
-        value_noise(image, offset, freq, freq_mul, amp, scale);
-        return image;
-      });
-      EXPECT_EQ(first_difference(noisy, expected), "")
-          << size.x << "x" << size.y << ", " << threads;
-    }
+    for (const bool avx2 : avx2_settings())
+      for (const int threads : {1, 8}) {
+        graphic::avx2_loops = avx2;
+        const Image noisy = on_threads(threads, [&] {
+          Image image(size.x, size.y);
+          value_noise(image, offset, freq, freq_mul, amp, scale);
+          return image;
+        });
+        EXPECT_EQ(first_difference(noisy, expected), "")
+            << size.x << "x" << size.y << ", " << threads << " threads, AVX2 " << avx2;
+      }
   }
 }
 

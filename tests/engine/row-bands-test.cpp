@@ -41,10 +41,7 @@ protected:
     for (std::size_t i = 0; i < table_blend_alpha.size(); ++i)
       table_blend_alpha[i] = static_cast<std::uint8_t>((i * 2'654'435'761u) >> 13);
   }
-  ~Row_bands() override { graphic::avx2_loops = avx2_at_start; }
-
   Random_drawing random{20'260'101};
-  const bool avx2_at_start = graphic::avx2_loops;
 };
 
 struct Named_blend {

@@ -9,11 +9,10 @@
 #include "engine/sound/sound-helpers.hpp"
 #include "engine/sound/sound-mgr-nosound.hpp"
 #include "sound-fixtures.hpp"
-#include "sound-output.hpp"
-#include "support/bad-inputs.hpp"
 #include "support/bad-inputs.hpp"
 #include "support/checks.hpp"
 #include "support/log-capture.hpp"
+#include "support/sound-device.hpp"
 
 namespace {
 
@@ -136,7 +135,7 @@ TEST(Sound_mgr_nosound, answers_every_call_and_keeps_nothing) {
 }
 
 TEST(Make_sound_mgr, falls_back_to_the_silent_manager_without_a_device) {
-  const No_sound_device no_device;
+  play_no_sound();
   const Log_capture log;
   ryx::sound_mgr = make_sound_mgr();
   EXPECT_NE(dynamic_cast<Sound_mgr_nosound*>(ryx::sound_mgr.get()), nullptr);

@@ -1,10 +1,10 @@
 #include "sound-output.hpp"
 
 #include <cmath>
-#include <cstdlib>
 #include <cstring>
 #include <stdexcept>
 
+#include "support/sound-device.hpp"
 #include "util/file/file-reader.hpp"
 
 namespace {
@@ -30,16 +30,10 @@ float Wave::level(std::size_t frame) const {
   return loudest;
 }
 
-Wave_device::Wave_device() {
-  write("alsoft.conf",
-        "[general]\ndrivers=wave\nchannels=stereo\nsample-type=int16\n"
-        "frequency=44100\n[wave]\nfile=" +
-            path("out.wav") + "\n");
-  setenv("ALSOFT_CONF", path("alsoft.conf").c_str(), 1);
-}
+Wave_device::Wave_device() : _file(play_sound_to_wave_file()) {}
 
 Wave Wave_device::read() const {
-  const Bytes file = mem_from_file(path("out.wav"));
+  const Bytes file = mem_from_file(_file);
   if (file.size() < 12 || std::memcmp(file.data(), "RIFF", 4) ||
       std::memcmp(file.data() + 8, "WAVE", 4))
     throw std::runtime_error("not a WAV file");
@@ -57,11 +51,6 @@ Wave Wave_device::read() const {
     at += 8 + size + size % 2;
   }
   return wave;
-}
-
-No_sound_device::No_sound_device() {
-  write("alsoft.conf", "[general]\ndrivers=none\n");
-  setenv("ALSOFT_CONF", path("alsoft.conf").c_str(), 1);
 }
 
 Sounding find_sound(cr<Wave> wave, float threshold) {

@@ -2,7 +2,7 @@
 // WAV file it writes is read back and measured.
 #pragma once
 
-#include "support/temp-dir.hpp"
+#include "util/types.hpp"
 
 // Interleaved stereo samples in [-1, 1] at 44100 Hz.
 struct Wave {
@@ -16,19 +16,16 @@ struct Wave {
   double seconds(std::size_t frames) const { return static_cast<double>(frames) / rate; }
 };
 
-// Points OpenAL at a wave writer; must exist before the first OpenAL call of the process.
-class Wave_device : Temp_dir {
+// The devices opened from now on write into a fresh WAV file.
+class Wave_device {
 public:
   Wave_device();
 
   // The file written so far; complete once the device is closed.
   Wave read() const;
-};
 
-// Points OpenAL at a driver that does not exist, so no device opens.
-class No_sound_device : Temp_dir {
-public:
-  No_sound_device();
+private:
+  Str _file;
 };
 
 // Where the sound is: the first and the one-past-last frame above the threshold, or {0, 0}.

@@ -1,5 +1,8 @@
 #include "game/bgp/cellular.hpp"
 
+#include <bit>
+#include <random>
+
 #include "game/bgp/bgp-registry.hpp"
 #include "support/checks.hpp"
 #include "util/math/random.hpp"
@@ -163,6 +166,111 @@ TEST(Cellular, children_keep_the_ramp_of_their_parent) {
   }
   EXPECT_EQ(pal8_from_brightness(pal8_brightness[11] - 0.1f, 11), 0);
   EXPECT_EQ(pal8_from_brightness(pal8_brightness[224] - 0.1f, 224), 223);
+}
+
+// A generation as its rule says, slot by slot with the stepped marks, every neighbour and place
+// looked up with its bounds test.
+struct Reference_world {
+  Cell_world& world;
+
+  Cell* cell(int col, int row) { return world.contains(col, row) ? &world.at(col, row) : nullptr; }
+
+  Cell* first_neighbour(int col, int row) {
+    for (const Veci by : {Veci(-1, -1), Veci(0, -1), Veci(1, -1), Veci(-1, 0), Veci(1, 0),
+                          Veci(-1, 1), Veci(0, 1), Veci(1, 1)})
+      if (Cell* n = cell(col + by.x, row + by.y); n && n->alive != 0)
+        return n;
+    return nullptr;
+  }
+
+  void move(int col, int row, Veci by) {
+    if (Cell* to = cell(col + by.x, row + by.y); to && to->alive == 0) {
+      *to = world.at(col, row);
+      world.at(col, row) = {};
+    }
+  }
+
+  void step(int col, int row) {
+    const std::uint8_t g = world.at(col, row).genes;
+    if (g & Cell::eat) {
+      if (Cell* n = first_neighbour(col, row)) {
+        if (n->genes & Cell::eat) {
+          if (g & Cell::killer)
+            n->alive = 0;
+        } else {
+          n->alive = 0;
+          if (Cell* next = first_neighbour(col, row); next && (g & Cell::killer))
+            next->alive = 0;
+        }
+      }
+    } else if (g & Cell::killer) {
+      if (Cell* n = first_neighbour(col, row))
+        n->alive = 0;
+    }
+    if (world.at(col, row).genes & Cell::walk) {
+      const std::uint32_t a = rndu_fast(), b = rndu_fast_b();
+      move(col, row,
+           a % 2 ? (b % 2 ? Veci(-1, 0) : Veci(1, 0)) : (b % 2 ? Veci(0, -1) : Veci(0, 1)));
+    }
+    if (world.at(col, row).genes & Cell::walk_diagonal) {
+      const std::uint32_t a = rndu_fast_b(), b = rndu_fast_b();
+      move(col, row, Veci(a % 2 ? -1 : 1, b % 2 ? -1 : 1));
+    }
+    const std::uint8_t genes = world.at(col, row).genes;
+    if (!(((genes & Cell::breed_slow) && rndr_fast() <= 0.02f) ||
+          ((genes & Cell::breed_fast) && rndr_fast() <= 0.05f)))
+      return;
+    const int dx = static_cast<int>(rndu_fast_b() % 3) - 1;
+    const int dy = static_cast<int>(rndu_fast_b() % 3) - 1;
+    Cell* place = cell(col + dx, row + dy);
+    if (!place || place->alive != 0)
+      return;
+    Cell child = world.at(col, row);
+    child.alive = 1;
+    child.stepped = 0;
+    if (((genes & Cell::mutate_rare) && rndr_fast() <= 0.2f) ||
+        ((genes & Cell::mutate_often) && rndr_fast() <= 0.5f)) {
+      child.genes ^= static_cast<std::uint8_t>(1u << (rndu_fast() & 7));
+      const real x = pal8_brightness[child.colour] + rndr_fast_range(-0.1f, 0.1f);
+      child.colour = pal8_from_brightness(x, child.colour);
+    }
+    *place = child;
+  }
+
+  void generation() {
+    for (int row = 0; row < world.height; ++row)
+      for (int col = 0; col < world.width; ++col) {
+        if (world.at(col, row).alive != 0 && world.at(col, row).stepped == 0)
+          step(col, row);
+        world.at(col, row).stepped = 1;
+      }
+    for (Cell& c : world.cells)
+      c.stepped = 0;
+  }
+};
+
+TEST(Cellular, generations_follow_the_rule_on_random_worlds) {
+  std::mt19937 random(9);
+  for (const Veci size : {Veci(64, 48), Veci(1, 1), Veci(2, 9), Veci(13, 1)})
+    for (const int density : {1, 3, 8}) {
+      Cell_world expected(size.x, size.y, 0, 1);
+      for (Cell& cell : expected.cells)
+        if (random() % density == 0)
+          cell = alive(static_cast<std::uint8_t>(random()), static_cast<int>(random() % 256));
+      Cell_world world = expected;
+      for (int generation = 0; generation < 30; ++generation) {
+        set_rnd_seed(100 + generation);
+        Reference_world{expected}.generation();
+        set_rnd_seed(100 + generation);
+        bgp::cell_generation(world);
+        ASSERT_TRUE(std::ranges::equal(world.cells, expected.cells,
+                                       [](Cell a, Cell b) {
+                                         return std::bit_cast<std::uint32_t>(a) ==
+                                                std::bit_cast<std::uint32_t>(b);
+                                       }))
+            << size.x << "x" << size.y << " density " << density << " generation " << generation;
+      }
+    }
 }
 
 TEST(Cellular, reseeding_places_cells_of_grey_or_red) {

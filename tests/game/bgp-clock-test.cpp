@@ -15,7 +15,6 @@ struct Clock_patterns : testing::Test {
     dir.open_built_assets();
     load_fonts();
   }
-  ~Clock_patterns() override { os::set_calendar_clock({}); }
 
   // The calendar clock stands at this local time.
   static void set_time(int hour, int minute, int second) {

@@ -1,3 +1,6 @@
+#include <cmath>
+
+#include "engine/graphic/util/dither.hpp"
 #include "engine/timing.hpp"
 #include "game/bgp-support.hpp"
 #include "support/checks.hpp"
@@ -56,6 +59,30 @@ TEST_F(Formula_test, dither_wave_2_repeats_after_4000_frames) {
   EXPECT_NE(frame_of("bgp_dither_wave_2", 0).pixels, frame_of("bgp_dither_wave_2", 1000).pixels);
 }
 
+// Every pixel from its own cosine and tangent, then the one-bit dither.
+TEST_F(Formula_test, dither_wave_gives_the_pixels_of_its_formula) {
+  for (const int frame : {0, 1, 100, 1234, 3000, 50'000, 987'654})
+    for (const Veci size : {Veci(512, 384), Veci(77, 301), Veci(5, 3)}) {
+      const real t = static_cast<real>(frame) * 1.0666667f;
+      const real o = 0.07f - 0.07f * std::cos(t * 0.0005f);
+      Image expected(size.x, size.y);
+      for (int y = 0; y < size.y; ++y)
+        for (int x = 0; x < size.x; ++x) {
+          const auto fx = static_cast<real>(x), fy = static_cast<real>(y);
+          const real v =
+              std::cos((fx + t) * o + fy * o) * std::tan((t - fx) * o + fy * o) * 0.2f * 255;
+          const real r = std::fmod(v, 255.f);
+          expected(x, y) = std::isfinite(r) ? static_cast<int>(r) : 0;
+        }
+      dither_1bit(expected);
+      for (const int threads : {1, 8}) {
+        const Image drawn =
+            on_threads(threads, [&] { return frame_of("bgp_dither_wave", frame, size.x, size.y); });
+        EXPECT_EQ(drawn.pixels, expected.pixels) << frame << ' ' << size.x << ' ' << threads;
+      }
+    }
+}
+
 TEST_F(Formula_test, epilepsy_fills_one_colour) {
   for (int i = 0; i < 20; ++i) {
     const Image image = frame_of("bgp_epilepsy", i, 30, 20);
@@ -68,8 +95,8 @@ TEST_F(Formula_test, the_same_picture_on_one_and_on_eight_threads) {
   for (const Str name :
        {"bgp_dither_wave", "bgp_dither_wave_2", "bgp_fast_lines", "bgp_fast_lines_red",
         "bgp_liquid", "bgp_liquid_gray", "bgp_perlin_noise", "bgp_red_gradient",
-        "bgp_red_gradient_2", "bgp_fading_grid", "bgp_fading_grid_dithered",
-        "bgp_fading_grid_red", "bgp_fading_grid_red_small", "bgp_nano_columns"}) {
+        "bgp_red_gradient_2", "bgp_fading_grid", "bgp_fading_grid_dithered", "bgp_fading_grid_red",
+        "bgp_fading_grid_red_small", "bgp_nano_columns"}) {
     const auto draw = [&] { return frame_of(name, 1234, Image(257, 131, Pal8(90))).pixels; };
     EXPECT_EQ(on_threads(1, draw), on_threads(8, draw)) << name;
   }

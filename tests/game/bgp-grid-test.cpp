@@ -1,7 +1,9 @@
 #include "engine/graphic/sprite/sprite-store.hpp"
 #include "game/bgp-support.hpp"
+#include "game/bgp/pattern-kit.hpp"
 #include "support/checks.hpp"
 #include "support/game-dir.hpp"
+#include "support/threads.hpp"
 
 namespace {
 
@@ -17,12 +19,47 @@ TEST_F(Grid_test, fading_grids_repeat_after_their_period) {
     int period;
   };
   for (const Case& c : {Case{"bgp_fading_grid", 250}, Case{"bgp_fading_grid_dithered", 1000},
-                       Case{"bgp_fading_grid_red", 500}, Case{"bgp_fading_grid_red_small", 250}}) {
+                        Case{"bgp_fading_grid_red", 500}, Case{"bgp_fading_grid_red_small", 250}}) {
     SCOPED_TRACE(c.name);
     const Image first = frame_of(c.name, 33);
     EXPECT_EQ(frame_of(c.name, 33 + c.period).pixels, first.pixels);
     EXPECT_NE(frame_of(c.name, 33 + c.period / 2).pixels, first.pixels);
   }
+}
+
+// Each call restarts the generator and takes the cells' values row by row.
+TEST_F(Grid_test, fading_grids_give_the_cells_of_their_rule) {
+  struct Case {
+    Str name;
+    int side;
+    bool grey_or_red;
+    std::uint32_t per_frame;
+  };
+  for (const Case& c :
+       {Case{"bgp_fading_grid", 32, true, 4}, Case{"bgp_fading_grid_red", 16, false, 2},
+        Case{"bgp_fading_grid_red_small", 1, false, 12}})
+    for (const Veci size : {Veci(512, 384), Veci(100, 37), Veci(7, 900)})
+      for (const int frame : {0, 77, 123'456}) {
+        Image expected(size.x, size.y, Pal8(5));
+        Xorshift128 generator = Xorshift128::from_xyzw(10'927, 56'026, 48'815, 9'297);
+        for (int row = 0; row < size.y / c.side; ++row)
+          for (int col = 0; col < size.x / c.side; ++col) {
+            const bool red = !c.grey_or_red || (generator.next() & 1) != 0;
+            const std::uint32_t phase =
+                c.per_frame * static_cast<std::uint32_t>(frame) + generator.next();
+            const real p = static_cast<real>(phase % 1000) / 1000;
+            const real level = 2 * std::min(p, 1 - p);
+            for (int y = 0; y < c.side; ++y)
+              for (int x = 0; x < c.side; ++x)
+                expected(col * c.side + x, row * c.side + y) =
+                    red ? bgp::red(level) : bgp::grey(level);
+          }
+        for (const int threads : {1, 8}) {
+          const Image drawn = on_threads(
+              threads, [&] { return frame_of(c.name, frame, Image(size.x, size.y, Pal8(5))); });
+          ASSERT_EQ(drawn.pixels, expected.pixels) << c.name << ' ' << size.x << ' ' << frame;
+        }
+      }
 }
 
 TEST_F(Grid_test, pixels_past_the_last_whole_cell_are_left_alone) {

@@ -107,6 +107,7 @@ int calls = 0;
 void count_calls(Image&, int) { ++calls; }
 
 TEST(Bgp_wrapper, never_hands_an_empty_image_to_its_function) {
+  calls = 0;
   bgp::Bgp_wrapper<count_calls> pattern;
   Image none;
   pattern.draw(none);

@@ -19,10 +19,9 @@ const bgp::Registrator<Plain> plain_registrator("test_plain");
 int last_frame = -1;
 void frame_recorder(Image&, int frame) { last_frame = frame; }
 
-// Each test sees only the patterns it registers; the game's own come back afterwards.
+// Each test sees only the patterns it registers.
 struct Bgp_registry_test : testing::Test {
   bgp::Registry saved = std::exchange(bgp::get_registry(), {});
-  ~Bgp_registry_test() override { bgp::get_registry() = std::move(saved); }
 
   static Pal8 drawn_by(cr<Shared<bgp::Bgp>> pattern) {
     Image image(1, 1, Pal8(0));

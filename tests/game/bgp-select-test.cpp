@@ -17,18 +17,11 @@ struct Fill : bgp::Bgp {
 };
 
 struct Bgp_select_test : Scene_test {
-  bgp::Registry saved = std::exchange(bgp::get_registry(), {});
-
   Bgp_select_test() {
+    bgp::get_registry().clear();
     bgp::registrate("plain", [] { return std::make_shared<Fill<1>>(); });
     bgp::registrate("Zebra", [] { return std::make_shared<Fill<2>>(); });
     bgp::registrate("bars", [] { return std::make_shared<Fill<3>>(); });
-  }
-  ~Bgp_select_test() override {
-    ryx::scene_mgr.clear();
-    bgp::get_registry() = std::move(saved);
-    ryx::menu_bgp.clear();
-    ryx::autoswith_bgp = true;
   }
 
   static Pal8 preview_of(Scene_bgp_select& scene) {

@@ -4,6 +4,8 @@
 #include "engine/graphic/util/blur.hpp"
 #include "engine/graphic/util/insert.hpp"
 #include "engine/graphic/util/pixel-pass.hpp"
+#include "engine/graphic/util/simd.hpp"
+#include "engine/graphic/util/value-noise.hpp"
 #include "engine/graphic/util/zoom.hpp"
 #include "game/bgp-support.hpp"
 #include "game/bgp/pattern-kit.hpp"
@@ -99,6 +101,27 @@ TEST_F(Three_d_test, rain_lights_its_drop) {
   EXPECT_LT(dark(spot.x, spot.y), 200);
 }
 
+// The sky is the lower noise, the maximum with the upper one, then 70 darker, at every pixel.
+TEST_F(Three_d_test, the_sky_is_two_layers_of_noise_darkened) {
+  for (const int frame : {0, 77, 5000})
+    for (const Veci size : {Veci(512, 384), Veci(37, 90), Veci(3, 2)}) {
+      const Vec offset(static_cast<real>(frame) / 6, static_cast<real>(-frame) / 5);
+      Image expected(size.x, size.y), upper(size.x, size.y);
+      value_noise(expected, offset, 3, 3, 0.1f, 1);
+      value_noise(upper, offset, 2, 4, 0.3f, 2);
+      for (int i = 0; i < expected.size; ++i)
+        expected[i] = blend_sub_safe(70, blend_max(upper[i], expected[i]));
+      for (const bool avx2 : {false, graphic::avx2_loops})
+        for (const int threads : {1, 8}) {
+          const bool avx2_at_start = std::exchange(graphic::avx2_loops, avx2);
+          const Image sky =
+              on_threads(threads, [&] { return frame_of("bgp_3d_sky", frame, size.x, size.y); });
+          graphic::avx2_loops = avx2_at_start;
+          EXPECT_EQ(sky.pixels, expected.pixels) << frame << ' ' << size.x << ' ' << threads;
+        }
+    }
+}
+
 TEST(Wave_grid, one_raised_cell_spreads_evenly) {
   bgp::Wave_grid grid(0.5f);
   grid.fit(9, 7);
@@ -159,8 +182,9 @@ Image zoomed_whole(Image frame) {
   const Image u = t;
   apply_blur(t, u);
   darken(t, 48);
-  insert_fast(frame, t, Vec(static_cast<real>(frame.w * 0.5 - t.w * 0.5),
-                            static_cast<real>(frame.h * 0.5 - t.h * 0.5)));
+  insert_fast(frame, t,
+              Vec(static_cast<real>(frame.w * 0.5 - t.w * 0.5),
+                  static_cast<real>(frame.h * 0.5 - t.h * 0.5)));
   return frame;
 }
 

@@ -169,7 +169,6 @@ TEST_F(Bouncing_ball_test, a_resting_ball_fades_out_as_its_rest_runs_out) {
   ball.draw(frame);
   EXPECT_NE(frame(26, 36), Pal8(7));
   EXPECT_EQ(frame(9, 20), Pal8(7));
-  graphic::motion_blur_mode = Effect_mode::automatic;
 }
 
 TEST(Bouncing_ball, without_its_picture_does_nothing) {

@@ -41,7 +41,6 @@ const json entity_types{
 // unless a test ticks it.
 class Cmd_entity : public Console_test {
 protected:
-  Entity_test_guard guard;
   Game_dir dir;
 
   Cmd_entity() {
@@ -57,16 +56,7 @@ protected:
     ryx::entity_mgr->register_types();
     ryx::get_time = [] { return 0.0; };
     ryx::collider_autoopt = false;
-    ryx::last_spawned_uid = 0;
     set_rnd_seed(3);
-  }
-  ~Cmd_entity() override {
-    ryx::entity_mgr.reset();
-    ryx::anim_mgr.reset();
-    ryx::get_time = nullptr;
-    ryx::collider_autoopt = true;
-    ryx::last_spawned_uid = 0;
-    graphic::draw_entities = true;
   }
 
   static Entity_mgr& manager() { return *ryx::entity_mgr; }
@@ -513,20 +503,12 @@ TEST_F(Cmd_entity, the_statistics_count_the_live_entities_and_the_list_capacity)
 // The game's own entity types, from the built archive.
 class Cmd_entity_game_types : public Console_test {
 protected:
-  Entity_test_guard guard;
   Game_dir dir;
 
   Cmd_entity_game_types() {
     dir.open_built_assets();
     install_game_entities();
     ryx::collider_autoopt = false;
-    ryx::last_spawned_uid = 0;
-  }
-  ~Cmd_entity_game_types() override {
-    ryx::entity_mgr.reset();
-    ryx::anim_mgr.reset();
-    ryx::collider_autoopt = true;
-    ryx::last_spawned_uid = 0;
   }
 };
 

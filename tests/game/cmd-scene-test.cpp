@@ -143,8 +143,6 @@ TEST_F(Cmd_scene, a_second_game_is_refused_while_one_runs) {
   EXPECT_EQ(stack(), (Strs{"below", "game"}));
   ryx::scene_mgr.clear();
   EXPECT_THAT(run("scene game"), IsEmpty()) << "once the first has gone";
-  ryx::scene_mgr.clear();
-  ryx::get_time = nullptr;
 }
 
 TEST_F(Cmd_scene, a_huge_scene_back_ends_the_game) {

@@ -14,10 +14,8 @@ namespace {
 class Cmd_script : public Console_test {
 protected:
   Temp_dir dir;
-  Str old_launch_dir = launch_dir;
 
   Cmd_script() { launch_dir = dir.path(); }
-  ~Cmd_script() override { launch_dir = old_launch_dir; }
 
   static Str started(cr<Str> path) { return "запуск скрипта \"" + path + '"'; }
   static Str ended(cr<Str> path) { return "завершение скрипта \"" + path + '"'; }
@@ -167,7 +165,6 @@ TEST_F(Cmd_script, a_running_script_cannot_be_written) {
   }
   EXPECT_EQ(dir.read("self.txt"), text);
   EXPECT_EQ(run("stats " + path + " 1 1").size(), 3u); // no script reads it now
-  ryx::state_saver.reset();
 }
 
 TEST_F(Cmd_script, a_path_that_is_not_utf8_is_shown_escaped) {

@@ -11,7 +11,6 @@ namespace {
 
 // Every resolve takes as long as `cost` says for the resolver installed.
 struct Optimizer_test : testing::Test {
-  Entity_test_guard guard;
   std::function<double(cr<Str>)> cost = [](cr<Str>) { return 2 * ryx::target_tick_time; };
   std::size_t calls = 0;
 
@@ -22,11 +21,6 @@ struct Optimizer_test : testing::Test {
       return calls++ % 2 == 0 ? 0 : cost(optimizer_candidate_name(ryx::entity_mgr->collider().get()));
     };
     set_default_collider();
-  }
-  ~Optimizer_test() override {
-    ryx::entity_mgr.reset();
-    ryx::get_time = nullptr;
-    ryx::collider_autoopt = true;
   }
 
   // The resolver installed by each of the ticks, where it changed.

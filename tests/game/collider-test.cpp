@@ -19,11 +19,6 @@ namespace {
 using enum Entity_flag;
 using Partners = std::map<std::size_t, std::set<std::size_t>>;
 
-struct Collider_test : testing::Test {
-  Entity_test_guard guard;
-  ~Collider_test() override { omp_set_num_threads(omp_get_num_procs()); }
-};
-
 Partners resolved_by(cr<Str> name, Collision_scene& scene) {
   scene.clear_hits();
   make_collider(name)->resolve(scene.entities(), 1.0 / 240);
@@ -38,7 +33,7 @@ bool is_subset(cr<Partners> small, cr<Partners> large) {
   return true;
 }
 
-TEST_F(Collider_test, the_table_holds_the_seven_makers_in_the_consoles_order) {
+TEST(Collider_test, the_table_holds_the_seven_makers_in_the_consoles_order) {
   Strs names;
   for (cr<Collider_maker> maker : collider_makers) {
     names.push_back(maker.name);
@@ -48,7 +43,7 @@ TEST_F(Collider_test, the_table_holds_the_seven_makers_in_the_consoles_order) {
                                  "grid", "2d-tree"));
 }
 
-TEST_F(Collider_test, every_resolver_finds_the_pairs_of_the_simple_one) {
+TEST(Collider_test, every_resolver_finds_the_pairs_of_the_simple_one) {
   const Rect band(-31.9f, -31.9f, 512 + 63.8f, 384 + 63.8f);
   std::size_t pairs = 0;
   for (std::uint32_t seed = 1; seed <= 12; ++seed)
@@ -67,7 +62,7 @@ TEST_F(Collider_test, every_resolver_finds_the_pairs_of_the_simple_one) {
   EXPECT_GT(pairs, 1000u);
 }
 
-TEST_F(Collider_test, a_crowd_in_a_corner_and_outside_the_canvas_is_found_alike) {
+TEST(Collider_test, a_crowd_in_a_corner_and_outside_the_canvas_is_found_alike) {
   Collision_scene scene(99, 300, 100, Rect(-31.9f, -31.9f, 80, 80));
   const Partners expected = resolved_by("simple", scene);
   EXPECT_GT(scene.pair_count(), 299u);
@@ -75,7 +70,7 @@ TEST_F(Collider_test, a_crowd_in_a_corner_and_outside_the_canvas_is_found_alike)
     EXPECT_EQ(resolved_by(name, scene), expected) << name;
 }
 
-TEST_F(Collider_test, zero_or_one_candidate_does_nothing_and_resolving_changes_no_entity) {
+TEST(Collider_test, zero_or_one_candidate_does_nothing_and_resolving_changes_no_entity) {
   for (cr<Collider_maker> maker : collider_makers) {
     Collision_scene lonely(3, 1, 0, Rect(10, 10, 1, 1));
     maker.make()->resolve(lonely.entities(), 0);
@@ -114,7 +109,7 @@ struct Crowd {
   }
 };
 
-TEST_F(Collider_test, the_grid_tests_candidates_that_share_one_x) {
+TEST(Collider_test, the_grid_tests_candidates_that_share_one_x) {
   Crowd crowd;
   Collidable& a = crowd.add({100, 50}, 3);
   Collidable& b = crowd.add({100, 54}, 3);
@@ -125,7 +120,7 @@ TEST_F(Collider_test, the_grid_tests_candidates_that_share_one_x) {
   EXPECT_THAT(a.partners, ElementsAre(&b));
 }
 
-TEST_F(Collider_test, a_circle_goes_into_every_cell_it_reaches) {
+TEST(Collider_test, a_circle_goes_into_every_cell_it_reaches) {
   Crowd crowd;
   crowd.add({0, 0}, 1);
   crowd.add({52, 52}, 1);
@@ -147,7 +142,7 @@ int depth_of(const Collider_2d_tree::Node* node) {
   return 1 + std::max(depth_of(node->left.get()), depth_of(node->right.get()));
 }
 
-TEST_F(Collider_test, the_tree_budget_is_the_root_of_the_count_up_to_six) {
+TEST(Collider_test, the_tree_budget_is_the_root_of_the_count_up_to_six) {
   const std::pair<int, int> cases[]{{3, 1}, {8, 2}, {35, 5}, {36, 6}, {300, 6}};
   for (const auto& [count, depth] : cases) {
     Crowd crowd;
@@ -161,7 +156,7 @@ TEST_F(Collider_test, the_tree_budget_is_the_root_of_the_count_up_to_six) {
   }
 }
 
-TEST_F(Collider_test, the_tree_splits_the_wider_spread_and_ties_along_y) {
+TEST(Collider_test, the_tree_splits_the_wider_spread_and_ties_along_y) {
   struct Case {
     std::vector<Vec> positions;
     bool split_x;
@@ -181,7 +176,7 @@ TEST_F(Collider_test, the_tree_splits_the_wider_spread_and_ties_along_y) {
   }
 }
 
-TEST_F(Collider_test, the_tree_makes_no_side_of_10_pixels_or_less) {
+TEST(Collider_test, the_tree_makes_no_side_of_10_pixels_or_less) {
   Crowd crowd;
   Collidable& a = crowd.add({0, 0}, 2);
   crowd.add({8, 100}, 2);
@@ -194,7 +189,7 @@ TEST_F(Collider_test, the_tree_makes_no_side_of_10_pixels_or_less) {
   EXPECT_THAT(a.partners, ElementsAre(&c));
 }
 
-TEST_F(Collider_test, a_pair_across_the_split_line_is_in_both_halves_and_collides_once) {
+TEST(Collider_test, a_pair_across_the_split_line_is_in_both_halves_and_collides_once) {
   Crowd crowd;
   crowd.add({0, 0}, 1);
   crowd.add({20, 200}, 1);
@@ -216,7 +211,7 @@ TEST_F(Collider_test, a_pair_across_the_split_line_is_in_both_halves_and_collide
   EXPECT_EQ(hits, 1);
 }
 
-TEST_F(Collider_test, the_quadtree_splits_a_leaf_at_its_second_entity_and_keeps_the_split) {
+TEST(Collider_test, the_quadtree_splits_a_leaf_at_its_second_entity_and_keeps_the_split) {
   Crowd crowd;
   crowd.add({100, 100}, 2);
   crowd.add({400, 300}, 2);
@@ -232,7 +227,7 @@ TEST_F(Collider_test, the_quadtree_splits_a_leaf_at_its_second_entity_and_keeps_
   EXPECT_TRUE(root.children[0]->entities.empty());
 }
 
-TEST_F(Collider_test, the_quadtree_keeps_a_large_entity_and_stores_none_without_a_hitbox) {
+TEST(Collider_test, the_quadtree_keeps_a_large_entity_and_stores_none_without_a_hitbox) {
   Crowd crowd;
   Collidable& large = crowd.add({256, 256}, 20, {120, 0}); // reaches past half the root's quarter
   crowd.add({10, 10}, 2);
@@ -255,7 +250,7 @@ TEST_F(Collider_test, the_quadtree_keeps_a_large_entity_and_stores_none_without_
   EXPECT_THAT(large.partners, IsEmpty());
 }
 
-TEST_F(Collider_test, the_quadtree_changes_paths_at_75_entities_and_300_pairs_alike) {
+TEST(Collider_test, the_quadtree_changes_paths_at_75_entities_and_300_pairs_alike) {
   for (int count : {74, 75}) {
     Collision_scene scene(static_cast<std::uint32_t>(count), count / 2, count - count / 2,
                           Rect(-20, -20, 120, 120));
@@ -279,7 +274,7 @@ TEST_F(Collider_test, the_quadtree_changes_paths_at_75_entities_and_300_pairs_al
   }
 }
 
-TEST_F(Collider_test, the_experimental_clusters_join_at_touching_edges) {
+TEST(Collider_test, the_experimental_clusters_join_at_touching_edges) {
   Crowd crowd;
   Collidable& a = crowd.add({10, 10}, 3);
   const real side = 2 * a.get_hitbox()->radius;
@@ -291,7 +286,7 @@ TEST_F(Collider_test, the_experimental_clusters_join_at_touching_edges) {
   EXPECT_EQ(experimental.clusters()[0].members.size(), 2u);
 }
 
-TEST_F(Collider_test, the_circle_tests_find_what_circles_overlap_finds_also_at_touching_distances) {
+TEST(Collider_test, the_circle_tests_find_what_circles_overlap_finds_also_at_touching_distances) {
   // Centres on a lattice of 3 by 4 pixels with radii of half pixels: many pairs lie exactly at
   // the sum of their radii (3, 4 or 5 apart). Then pairs 1 ulp either side of touching.
   Candidates list;
@@ -335,7 +330,7 @@ TEST_F(Collider_test, the_circle_tests_find_what_circles_overlap_finds_also_at_t
   EXPECT_GT(touching, 300u);
 }
 
-TEST_F(Collider_test, a_lattice_on_the_cell_borders_is_found_alike_and_cells_keep_list_order) {
+TEST(Collider_test, a_lattice_on_the_cell_borders_is_found_alike_and_cells_keep_list_order) {
   // Squares on every half cell, so that every other column and row of centres lies exactly on
   // the cell borders and many circles cross them.
   Crowd crowd;
@@ -395,7 +390,7 @@ Gathered gathered(cr<Candidates> candidates, const std::vector<Vec>* positions) 
   return out;
 }
 
-TEST_F(Collider_test, long_lists_are_gathered_as_their_parts_would_be_in_list_order) {
+TEST(Collider_test, long_lists_are_gathered_as_their_parts_would_be_in_list_order) {
   Collision_scene scene(21, 7000, 2000, Rect(-60, -60, 640, 520));
   for (std::size_t i = 0; i < scene.size(); i += 7)
     scene.at(i).status.clear(i % 2 ? live : collidable);
@@ -447,7 +442,7 @@ std::size_t checked_count(const Collider_qtree::Node& node) {
   return stored;
 }
 
-TEST_F(Collider_test, the_quadtrees_stored_counts_follow_every_tick) {
+TEST(Collider_test, the_quadtrees_stored_counts_follow_every_tick) {
   Collider_qtree tree(7, 1, 512, 384);
   const std::pair<int, Rect> ticks[]{{900, Rect(0, 0, 512, 384)},
                                      {300, Rect(-40, -40, 120, 90)},

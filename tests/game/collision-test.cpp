@@ -17,7 +17,6 @@ namespace {
 using enum Entity_flag;
 
 struct Collision_test : testing::Test {
-  Entity_test_guard guard;
   Shared<Anim> square = square_hitbox_anim(4);
 };
 

@@ -125,13 +125,6 @@ struct Config_test : testing::Test {
     ryx::default_key_bindings(mapper);
     ryx::keys_info = mapper.list();
   }
-  ~Config_test() override {
-    ryx::bind_key = nullptr;
-    ryx::set_gamma = nullptr;
-    ryx::init_palette_from_archive = nullptr;
-    ryx::set_vsync = nullptr;
-  }
-
   // The second load of a start-up: the window and its hooks are there.
   void install_window_hooks() {
     ryx::bind_key = [this](ryx::keycode key, int scancode) {
@@ -314,6 +307,7 @@ TEST_F(Config_test, a_reload_without_first_start_starts_again) {
 
 TEST_F(Config_test, only_a_priority_other_than_normal_is_applied) {
   static std::vector<int> nice_values;
+  nice_values.clear();
   priority_calls.set_process_nice = [](int nice) {
     nice_values.push_back(nice);
     return true;

@@ -6,11 +6,6 @@
 
 Console::Console() { ryx::message_mgr = std::make_unique<Message_mgr>(); }
 
-Console::~Console() {
-  ryx::task_mgr.clear();
-  ryx::message_mgr.reset();
-}
-
 Strs Console::run(cr<Str> line) {
   ryx::message_mgr->clear();
   cmd.exec(line);

@@ -11,7 +11,6 @@ public:
   Cmd cmd;
 
   Console();
-  ~Console();
 
   // Runs the line and gives what it put on the screen, oldest first.
   Strs run(cr<Str> line);

@@ -23,14 +23,6 @@ namespace {
 using ryx::keycode;
 
 struct Debug_scenes_test : Scene_test {
-  ~Debug_scenes_test() override {
-    ryx::entity_mgr.reset();
-    ryx::message_mgr.reset();
-    ryx::set_target_ups(240);
-    graphic::step_mode = false;
-    graphic::frame_count = 0;
-  }
-
   static void hold(keycode key, int ticks) {
     for (int tick = 0; tick < ticks; ++tick)
       tick_with({key});

@@ -48,7 +48,6 @@ const json cosmic_entry{{"type", "enemy.cosmic"},
                         {"bullet_count", 2}};
 
 struct Enemy_test : testing::Test {
-  Entity_test_guard guard;
   Game_dir dir;
   json types{{"shot", {{"type", "bullet"}, {"hp", 1}}},
              {"particle.blink.star", {{"type", "particle"}}},
@@ -69,11 +68,6 @@ struct Enemy_test : testing::Test {
     ryx::entity_mgr = std::make_unique<Entity_mgr>();
     ryx::camera = std::make_shared<Camera>();
     ryx::collider_autoopt = false;
-  }
-  ~Enemy_test() override {
-    ryx::entity_mgr.reset();
-    ryx::anim_mgr.reset();
-    ryx::collider_autoopt = true;
   }
 
   void register_types() const {

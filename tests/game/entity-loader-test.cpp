@@ -20,7 +20,6 @@ using enum Entity_flag;
 using nlohmann::json;
 
 struct Loader_test : testing::Test {
-  Entity_test_guard guard;
   Game_dir dir;
 
   Loader_test() {
@@ -29,11 +28,6 @@ struct Loader_test : testing::Test {
     ryx::anim_mgr->add_anim("steps", timed_anim({0.1f, 0.1f, 0.1f, 0.1f}));
     ryx::entity_mgr = std::make_unique<Entity_mgr>();
     ryx::collider_autoopt = false;
-  }
-  ~Loader_test() override {
-    ryx::entity_mgr.reset();
-    ryx::anim_mgr.reset();
-    ryx::collider_autoopt = true;
   }
 
   void register_types(cr<json> types) const {
@@ -249,7 +243,6 @@ TEST_F(Loader_test, a_player_is_never_rebuilt_as_something_else) {
 }
 
 TEST(Game_entity_types, every_member_but_the_bonus_can_be_made) {
-  Entity_test_guard guard;
   Game_dir dir;
   dir.open_built_assets();
   install_game_entities();
@@ -274,9 +267,6 @@ TEST(Game_entity_types, every_member_but_the_bonus_can_be_made) {
   ryx::get_time = [] { return 0.0; };
   for (int i = 0; i < 240; ++i)
     ryx::entity_mgr->update(1.0 / 240);
-  ryx::entity_mgr.reset();
-  ryx::anim_mgr.reset();
-  ryx::get_time = nullptr;
 }
 
 } // namespace

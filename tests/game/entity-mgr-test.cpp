@@ -54,13 +54,11 @@ TEST(Entity_mgr, animations_keep_their_shapes_after_a_level_and_a_game_end) {
   EXPECT_EQ(rock->hitbox->polygons.at(0).points.at(1), Vec(0, 4));
   ASSERT_NE(rock->get_hitbox(90), nullptr);
   EXPECT_NEAR(rock->get_hitbox(90)->radius, 2.5f, 1e-5);
-  ryx::anim_mgr.reset();
 }
 
 // A manager with entity types written into a scratch game folder; "dot" is a one-pixel
 // animation without a hitbox, "box" a square hitbox.
 struct Manager_test : testing::Test {
-  Entity_test_guard guard;
   Game_dir dir;
   double now = 0;
 
@@ -71,12 +69,6 @@ struct Manager_test : testing::Test {
     ryx::entity_mgr = std::make_unique<Entity_mgr>();
     ryx::get_time = [this] { return now; };
     ryx::collider_autoopt = false;
-  }
-  ~Manager_test() override {
-    ryx::entity_mgr.reset();
-    ryx::anim_mgr.reset();
-    ryx::get_time = nullptr;
-    ryx::collider_autoopt = true;
   }
 
   void write_types(cr<json> types) const {

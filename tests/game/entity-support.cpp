@@ -1,10 +1,5 @@
 #include "entity-support.hpp"
 
-#include "engine/graphic/canvas.hpp"
-#include "engine/graphic/quality.hpp"
-#include "engine/timing.hpp"
-#include "game/util/camera.hpp"
-#include "game/util/debug-switches.hpp"
 #include "support/anim-support.hpp"
 
 Shared<Anim> timed_anim(cr<std::vector<real>> durations) {
@@ -38,26 +33,4 @@ Shared<Anim> square_hitbox_anim(real half, Vec offset) {
   source.polygons.push_back(square_polygon(half, offset));
   anim->set_hitbox(source);
   return anim;
-}
-
-Entity_test_guard::Entity_test_guard() {
-  graphic::width = 512;
-  graphic::height = 384;
-  ryx::entity_uid_counter = 0;
-}
-
-Entity_test_guard::~Entity_test_guard() {
-  graphic::width = 512;
-  graphic::height = 384;
-  graphic::draw_hitboxes = graphic::draw_entity_coords = graphic::draw_entity_hp = false;
-  graphic::hitbox_overlay.reset();
-  graphic::enable_motion_interp = true;
-  graphic::motion_blur_mode = Effect_mode::automatic;
-  graphic::heat_distort_mode = Effect_mode::automatic;
-  graphic::render_lag = false;
-  graphic::lerp_alpha = 0;
-  graphic::frame_count = 0;
-  ryx::camera.reset();
-  ryx::fixed_camera = true;
-  ryx::entity_uid_counter = 0;
 }

@@ -16,9 +16,3 @@ Polygon square_polygon(real half, Vec offset = {});
 
 // An animation with a square hitbox and one frame of a second without a picture.
 Shared<Anim> square_hitbox_anim(real half, Vec offset = {});
-
-// Restores the canvas size, the debug switches and the uid counter after a test.
-struct Entity_test_guard {
-  Entity_test_guard();
-  ~Entity_test_guard();
-};

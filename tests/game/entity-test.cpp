@@ -13,10 +13,6 @@ namespace {
 
 using enum Entity_flag;
 
-struct Entity_test : testing::Test {
-  Entity_test_guard guard;
-};
-
 // The frame shown before and after each of `updates` steps of 0.25 s through two 0.25 s frames.
 std::vector<std::uint64_t> frames_shown(std::initializer_list<Entity_flag> flags, int updates,
                                         Entity* keep = nullptr) {
@@ -34,7 +30,7 @@ std::vector<std::uint64_t> frames_shown(std::initializer_list<Entity_flag> flags
   return shown;
 }
 
-TEST_F(Entity_test, animation_flags_decide_where_the_frames_go_at_the_end) {
+TEST(Entity_test, animation_flags_decide_where_the_frames_go_at_the_end) {
   using F = std::vector<std::uint64_t>;
   EXPECT_EQ(frames_shown({}, 6), (F{0, 1, 0, 1, 0, 1, 0}));
   EXPECT_EQ(frames_shown({no_restart_anim}, 4), (F{0, 1, 1, 1, 1}));
@@ -42,7 +38,7 @@ TEST_F(Entity_test, animation_flags_decide_where_the_frames_go_at_the_end) {
   EXPECT_EQ(frames_shown({return_back, no_restart_anim}, 8), (F{0, 1, 1, 0, 1, 1, 0, 1, 1}));
 }
 
-TEST_F(Entity_test, end_bits_stay_set_and_the_return_keeps_playing_backwards_on_frame_0) {
+TEST(Entity_test, end_bits_stay_set_and_the_return_keeps_playing_backwards_on_frame_0) {
   Entity plain;
   frames_shown({}, 1, &plain);
   EXPECT_TRUE(plain.status.get(end_frame));
@@ -64,7 +60,7 @@ TEST_F(Entity_test, end_bits_stay_set_and_the_return_keeps_playing_backwards_on_
   EXPECT_TRUE(bounce.status.get(end_anim));
 }
 
-TEST_F(Entity_test, a_zero_length_frame_advances_one_frame_per_update) {
+TEST(Entity_test, a_zero_length_frame_advances_one_frame_per_update) {
   const Shared<Anim> anim = timed_anim({0, 0, 0});
   Entity entity;
   entity.anim = Anim_ctx(anim.get());
@@ -76,7 +72,7 @@ TEST_F(Entity_test, a_zero_length_frame_advances_one_frame_per_update) {
   EXPECT_EQ(shown, (std::vector<std::uint64_t>{1, 2, 0, 1}));
 }
 
-TEST_F(Entity_test, long_steps_run_through_several_frames_and_keep_the_rest_of_the_time) {
+TEST(Entity_test, long_steps_run_through_several_frames_and_keep_the_rest_of_the_time) {
   const Shared<Anim> anim = timed_anim({0.25f, 0.25f, 0.25f});
   Entity entity;
   entity.anim = Anim_ctx(anim.get());
@@ -89,7 +85,7 @@ TEST_F(Entity_test, long_steps_run_through_several_frames_and_keep_the_rest_of_t
 // A frame of -1 s once made the first step loop for ever; so would a length that float precision
 // cannot take from the time, or NaN. A step passes at most max_frames_per_step frames and drops
 // the time left.
-TEST_F(Entity_test, no_frame_length_keeps_a_step_going) {
+TEST(Entity_test, no_frame_length_keeps_a_step_going) {
   const real lengths[]{-1, std::numeric_limits<real>::quiet_NaN(), 1e-30f,
                        std::numeric_limits<real>::denorm_min()};
   for (const real length : lengths) {
@@ -105,7 +101,7 @@ TEST_F(Entity_test, no_frame_length_keeps_a_step_going) {
   }
 }
 
-TEST_F(Entity_test, stopped_unscaled_or_missing_animations_do_not_step) {
+TEST(Entity_test, stopped_unscaled_or_missing_animations_do_not_step) {
   const Shared<Anim> anim = timed_anim({0.25f, 0.25f});
   Entity stopped, unscaled, none;
   stopped.anim = unscaled.anim = Anim_ctx(anim.get());
@@ -123,7 +119,7 @@ TEST_F(Entity_test, stopped_unscaled_or_missing_animations_do_not_step) {
   EXPECT_EQ(fast.anim.frame, 1u);
 }
 
-TEST_F(Entity_test, random_frames_stay_inside_the_animation) {
+TEST(Entity_test, random_frames_stay_inside_the_animation) {
   const Shared<Anim> one = timed_anim({0.1f}), four = timed_anim({0.1f, 0.1f, 0.1f, 0.1f});
   Entity single, many;
   single.anim = Anim_ctx(one.get());
@@ -140,7 +136,7 @@ TEST_F(Entity_test, random_frames_stay_inside_the_animation) {
   EXPECT_EQ(seen, (std::set<std::uint64_t>{0, 1, 2, 3}));
 }
 
-TEST_F(Entity_test, the_screen_band_of_50_pixels_is_inclusive) {
+TEST(Entity_test, the_screen_band_of_50_pixels_is_inclusive) {
   const std::pair<Vec, bool> cases[]{
       {{-50, 100}, true},      {{-49.99f, 100}, false}, {{562, 100}, true},
       {{561.99f, 100}, false}, {{100, -50}, true},      {{100, 434}, true},
@@ -153,7 +149,7 @@ TEST_F(Entity_test, the_screen_band_of_50_pixels_is_inclusive) {
   }
 }
 
-TEST_F(Entity_test, update_runs_motion_then_callbacks_then_the_screen_test) {
+TEST(Entity_test, update_runs_motion_then_callbacks_then_the_screen_test) {
   Entity entity;
   entity.phys.pos = {10, 10};
   entity.phys.speed = 100;
@@ -176,7 +172,7 @@ TEST_F(Entity_test, update_runs_motion_then_callbacks_then_the_screen_test) {
   EXPECT_EQ(still.phys.pos, Vec(0, 0));
 }
 
-TEST_F(Entity_test, the_previous_position_is_the_current_one_until_an_update) {
+TEST(Entity_test, the_previous_position_is_the_current_one_until_an_update) {
   Entity entity;
   entity.phys.pos = {3, 4};
   EXPECT_EQ(entity.get_prev_pos(), Vec(3, 4));
@@ -186,7 +182,7 @@ TEST_F(Entity_test, the_previous_position_is_the_current_one_until_an_update) {
   EXPECT_EQ(entity.get_prev_pos(), Vec(5, 6));
 }
 
-TEST_F(Entity_test, heat_timers_ignore_steps_of_ten_seconds_and_lights_restart) {
+TEST(Entity_test, heat_timers_ignore_steps_of_ten_seconds_and_lights_restart) {
   Entity entity;
   entity.heat_distort = std::make_shared<Heat_distort>();
   entity.heat_distort->max_duration = entity.heat_distort->duration = 20;
@@ -216,7 +212,7 @@ TEST_F(Entity_test, heat_timers_ignore_steps_of_ten_seconds_and_lights_restart) 
   EXPECT_EQ(entity.light->time, -1);
 }
 
-TEST_F(Entity_test, uids_count_from_the_counter_and_wrap_at_16_bits) {
+TEST(Entity_test, uids_count_from_the_counter_and_wrap_at_16_bits) {
   Entity first, second;
   EXPECT_EQ(first.uid, 1);
   EXPECT_EQ(second.uid, 2);
@@ -229,7 +225,7 @@ TEST_F(Entity_test, uids_count_from_the_counter_and_wrap_at_16_bits) {
   EXPECT_EQ(after.type_hash, type_hash_of<Entity>());
 }
 
-TEST_F(Entity_test, fixed_deg_keeps_the_drawn_heading_whatever_rnd_deg_says) {
+TEST(Entity_test, fixed_deg_keeps_the_drawn_heading_whatever_rnd_deg_says) {
   Entity entity;
   entity.uid = 3;
   entity.phys.deg = 100;
@@ -244,7 +240,7 @@ TEST_F(Entity_test, fixed_deg_keeps_the_drawn_heading_whatever_rnd_deg_says) {
   EXPECT_FLOAT_EQ(entity.anim.drawn_deg(entity), 157.5f);
 }
 
-TEST_F(Entity_test, a_contour_needs_an_animation_first) {
+TEST(Entity_test, a_contour_needs_an_animation_first) {
   Entity entity;
   const Shared<Anim> anim = timed_anim({1});
   EXPECT_EQ(error_of([&] { entity.anim.set_contour(anim.get()); }),
@@ -254,7 +250,7 @@ TEST_F(Entity_test, a_contour_needs_an_animation_first) {
   EXPECT_EQ(entity.anim.contour_anim, anim.get());
 }
 
-TEST_F(Entity_test, init_from_master_takes_its_heading_and_speed) {
+TEST(Entity_test, init_from_master_takes_its_heading_and_speed) {
   Entity master, child, orphan;
   master.phys.deg = 350;
   master.phys.speed = -4; // set directly, so only set_speed turns it
@@ -270,7 +266,7 @@ TEST_F(Entity_test, init_from_master_takes_its_heading_and_speed) {
   EXPECT_EQ(orphan.phys.deg, 45);
 }
 
-TEST_F(Entity_test, kill_and_remove_run_their_callbacks_in_order) {
+TEST(Entity_test, kill_and_remove_run_their_callbacks_in_order) {
   Entity entity;
   Strs calls;
   entity.status.set(killme);
@@ -282,13 +278,13 @@ TEST_F(Entity_test, kill_and_remove_run_their_callbacks_in_order) {
   EXPECT_THAT(calls, ElementsAre("k1", "k2", "r removed"));
 }
 
-TEST_F(Entity_test, an_empty_callback_is_a_programming_error) {
+TEST(Entity_test, an_empty_callback_is_a_programming_error) {
   Entity entity;
   entity.kill_cbs.emplace_back();
   EXPECT_THROW(entity.process_kill(), std::bad_function_call);
 }
 
-struct Entity_draw_test : Entity_test {
+struct Entity_draw_test : testing::Test {
   Image canvas{16, 8, Pal8(0)};
   Shared<Anim> anim = picture_anim("test/dot.png", {{200}});
   Entity entity;

@@ -31,19 +31,12 @@ struct Epge_scenes_test : Scene_test {
   Recorded_sound recorded;
 
   Epge_scenes_test() {
-    add_epge<Fixture_effect>();
     get_epge_registry()["broken fixture"] = [] { return Unique<epge::Base>(); };
     ryx::init_palette_from_archive = [](cr<Str>) {};
     load_config();
     epge_list.clear();
     graphic::test_image_path = graphic::default_test_image_path;
     graphic::palette_file = graphic::default_palette_file;
-  }
-  ~Epge_scenes_test() override {
-    ryx::scene_mgr.clear();
-    epge_list.clear();
-    get_epge_registry().erase("broken fixture");
-    ryx::init_palette_from_archive = {};
   }
 
   static Scene& top() { return *ryx::scene_mgr.scenes().back(); }

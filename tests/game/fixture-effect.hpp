@@ -1,4 +1,5 @@
-// An effect of the tests' own, so they do not depend on which effects are registered.
+// An effect of the tests' own, so they do not depend on which effects are registered; it is
+// registered as "test fixture" before the tests start, as the game's effects are.
 #pragma once
 
 #include "engine/graphic/epge/registry.hpp"
@@ -20,3 +21,5 @@ public:
             std::make_shared<epge::Param_bool>("enabled", U"On", U"a switch", &enabled)};
   }
 };
+
+[[maybe_unused]] inline const bool fixture_effect_registered = (add_epge<Fixture_effect>(), true);

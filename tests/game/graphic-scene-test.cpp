@@ -106,7 +106,6 @@ void scramble_settings() {
 struct Graphic_scene_test : testing::Test {
   Game_dir dir;
   Recorded_sound recorded;
-  Scene_stack_reset stack_reset;
   std::vector<bool> fullscreen_calls;
 
   Graphic_scene_test() {
@@ -130,18 +129,8 @@ struct Graphic_scene_test : testing::Test {
     load_config();
     epge_list.clear();
   }
-  ~Graphic_scene_test() override {
-    ryx::scene_mgr.clear();
-    epge_list.clear();
-    ryx::set_vsync = {};
-    ryx::init_palette_from_archive = {};
-    ryx::set_gamma = {};
-    ryx::set_fullscreen = {};
-    ryx::set_resize_mode = {};
-    ryx::set_double_buffering = {};
-    ryx::soft_exit = {};
-    graphic::vsync_fps = 60;
-  }
+  // The gamma scene gives the fullscreen setting back as it closes, into fullscreen_calls.
+  ~Graphic_scene_test() override { ryx::scene_mgr.clear(); }
 
   static const Menu& shown() {
     const Scene& top = *ryx::scene_mgr.scenes().back();
@@ -348,7 +337,6 @@ TEST_F(Graphic_scene_test, the_menus_sound_on_enable_and_on_moves) {
 
 TEST_F(Graphic_scene_test, epilepsy_then_reset_brings_the_defaults_back_and_saves) {
   graphic::preferred_resize_mode = Resize_mode::X_ONLY;
-  add_epge<Fixture_effect>();
   epge_list.push_back(make_epge("test fixture"));
   graphic::test_image_path = "graphic/images/misc/test images/ramps.png";
   ryx::set_gamma(2);
@@ -374,7 +362,6 @@ TEST_F(Graphic_scene_test, epilepsy_then_reset_brings_the_defaults_back_and_save
   const json saved = saved_config();
   EXPECT_EQ(saved.at("graphic").at("epge"), json::parse(R"({"epge_count": 0})"));
   EXPECT_EQ(saved.at("graphic").at("sync").at("vsync"), true);
-  graphic::preferred_resize_mode = Resize_mode::ONE_TO_ONE;
 }
 
 TEST_F(Graphic_scene_test, double_buffering_switches_the_window_and_is_never_saved) {

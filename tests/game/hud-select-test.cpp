@@ -16,12 +16,7 @@ namespace {
 
 using ryx::keycode;
 
-struct Hud_select_test : Scene_test {
-  ~Hud_select_test() override {
-    ryx::hud_name = "asci";
-    ryx::hud.reset();
-  }
-};
+using Hud_select_test = Scene_test;
 
 TEST_F(Hud_select_test, the_switches_follow_the_setting) {
   ryx::hud_name = "hex";

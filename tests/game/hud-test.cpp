@@ -34,7 +34,6 @@ struct Values {
 };
 
 struct Hud_test : testing::Test {
-  Entity_test_guard guard;
   Game_dir dir;
   Unique<Player> player;
 
@@ -45,12 +44,6 @@ struct Hud_test : testing::Test {
     player = std::make_unique<Player>();
     set({100, 100, 100, 100, 0});
     place(256, 100);
-  }
-  ~Hud_test() override {
-    player.reset();
-    ryx::entity_mgr.reset();
-    ryx::score = 0;
-    ryx::difficulty = ryx::difficulty_normal;
   }
 
   void set(cr<Values> values) const {
@@ -105,7 +98,6 @@ TEST_F(Hud_test, the_registry_and_make_hud) {
         << c.name;
   }
 
-  const auto saved = g_huds;
   g_huds["BROKEN"] = []() -> Unique<Hud> { throw std::runtime_error("no"); };
   g_huds["EMPTY"] = [] { return Unique<Hud>(); };
   for (const Str name : {"broken", "empty"}) {
@@ -113,7 +105,6 @@ TEST_F(Hud_test, the_registry_and_make_hud) {
     EXPECT_EQ(kind_of(*make_hud(name)), typeid(Hud_asci));
     EXPECT_EQ(log.count("с именем \"" + name + default_warning_end), 1);
   }
-  g_huds = saved;
 }
 
 TEST_F(Hud_test, texts_of_every_hud_over_the_values) {

@@ -10,10 +10,3 @@ Level_world::Level_world() {
   ryx::collider_autoopt = false;
   run = std::make_unique<Level_run>(std::deque<Level_maker>{});
 }
-
-Level_world::~Level_world() {
-  run.reset();
-  ryx::get_time = nullptr;
-  ryx::collider_autoopt = true;
-  ryx::fixed_camera = true;
-}

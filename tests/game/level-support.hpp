@@ -7,10 +7,8 @@
 #include "support/game-dir.hpp"
 
 struct Level_world {
-  Entity_test_guard guard;
   Game_dir dir;
   Unique<Level_run> run;
 
   Level_world();
-  ~Level_world();
 };

@@ -60,14 +60,9 @@ struct Counting_task : Task {
 };
 
 struct Level_test : testing::Test {
-  Entity_test_guard guard;
   Made_levels made;
 
   Level_test() { ryx::entity_mgr = std::make_unique<Entity_mgr>(); }
-  ~Level_test() override {
-    ryx::task_mgr.clear();
-    ryx::entity_mgr.reset();
-  }
 
   static void step(Level_mgr& manager) { manager.update({}, tick_dt); }
 };
@@ -226,13 +221,12 @@ struct Game_over_marker : Scene {
 
 TEST_F(Level_test, the_default_death_action_silences_queues_the_scene_and_maybe_a_palette) {
   const Game_dir dir; // no palette files: a random palette only logs that it has none
-  Scene_stack_reset stack_reset;
   int kills = 0;
   ryx::sound_mgr = std::make_unique<Counting_sound_mgr>(kills);
   Script_level level("L");
   Player player;
   player.status.clear(Entity_flag::live);
-  const auto game_over_maker = get_scene_makers().extract(game_over_scene_name);
+  get_scene_makers().erase(game_over_scene_name);
   {
     const Log_capture log;
     level.update({}, Level::death_period); // no scene maker
@@ -250,9 +244,6 @@ TEST_F(Level_test, the_default_death_action_silences_queues_the_scene_and_maybe_
   ryx::scene_mgr.update(tick_dt);
   ASSERT_EQ(ryx::scene_mgr.scenes().size(), 1u);
   EXPECT_EQ(ryx::scene_mgr.scenes()[0]->name(), "game over");
-  ryx::rnd_pal_after_death = false;
-  ryx::sound_mgr.reset();
-  get_scene_makers()[game_over_scene_name] = game_over_maker.mapped();
 }
 
 TEST_F(Level_test, the_empty_level_fills_254_and_installs_the_default_collider) {

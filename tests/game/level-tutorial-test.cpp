@@ -30,7 +30,6 @@ using ryx::keycode;
 using testing::ElementsAre;
 
 struct Tutorial_level : testing::Test {
-  Scene_stack_reset keys_reset;
   Level_world world;
   Unique<Level_run>& run = world.run;
 
@@ -45,13 +44,6 @@ struct Tutorial_level : testing::Test {
                       {keycode::left, U"A", 30},  {keycode::right, U"D", 32},
                       {keycode::shoot, U"Z", 44}, {keycode::focus, U"X", 45}};
   }
-  ~Tutorial_level() override {
-    ryx::need_tutorial = true;
-    ryx::real_dt = 0;
-    ryx::keys_info.clear();
-    ryx::store_locale.reset();
-  }
-
   static Entity* player() { return ryx::entity_mgr->player(); }
 
   static void hold(std::initializer_list<keycode> keys) {

@@ -228,7 +228,6 @@ struct Pause_scene_test : Scene_test {
     ryx::scene_mgr.add(pause);
     idle(1);
   }
-  ~Pause_scene_test() override { ryx::replay.reset(); }
 };
 
 TEST_F(Pause_scene_test, shows_its_six_items_under_the_caption_on_black) {
@@ -292,7 +291,6 @@ TEST_F(Pause_scene_test, options_screenshot_and_exit_call_their_scene_and_hooks)
   go_to(pause->menu(), U"Options");
   press(keycode::enable);
   EXPECT_EQ(stack().back(), "options");
-  ryx::make_screenshot = {};
 }
 
 TEST_F(Pause_scene_test, is_registered_by_its_name) {

@@ -295,7 +295,6 @@ TEST_F(Main_menu_test, the_palette_item_steps_through_the_palettes) {
   press(keycode::enable);
   press(keycode::right);
   EXPECT_EQ(reloads.size(), 2u);
-  ryx::init_palette_from_archive = {};
 }
 
 // The pixels of the colour in the rectangle of the frame.
@@ -416,11 +415,6 @@ struct Main_menu_frame_test : Main_menu_test {
     bgp::registrate(still_noise, [] { return std::make_shared<Still_noise>(); });
     ryx::menu_bgp = still_noise;
     ryx::init_palette_from_archive = [](cr<Str>) {};
-  }
-  ~Main_menu_frame_test() override {
-    bgp::get_registry().erase(still_noise);
-    graphic::blur_mode = Blur_mode::automatic;
-    ryx::init_palette_from_archive = {};
   }
 
   // Fails where the scene's frame differs from the plain steps', on frames from larger than the

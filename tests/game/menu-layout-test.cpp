@@ -102,7 +102,6 @@ TEST(Text_menu, draws_its_box_around_the_text_grown_by_the_margin) {
   // Truncated toward zero, not floored.
   EXPECT_EQ(Text_menu(named_items({U"a"}), {-3.5f, 9.9f}, config).get_rect(),
             Recti(-12, 0, 118, 34));
-  graphic::font.reset();
 }
 
 TEST(Menu_layouts, refuse_a_missing_font) {
@@ -289,7 +288,6 @@ TEST_F(Menu_layout_test, an_action_may_replace_the_framed_menu_while_it_updates)
   menu->update(0.01);
   EXPECT_EQ(menu->items().size(), 1u);
   EXPECT_EQ(menu->cur_item_id(), 0u);
-  ryx::key_states = {};
 }
 
 } // namespace

@@ -91,13 +91,6 @@ struct Menu_fixture {
   }
 };
 
-struct Menu_test : testing::Test {
-  ~Menu_test() override {
-    ryx::key_states = {};
-    ryx::any_key_event = false;
-  }
-};
-
 struct Hold_case {
   Str name;
   Keys keys;
@@ -106,7 +99,7 @@ struct Hold_case {
   std::size_t cur_item_id;
 };
 
-TEST_F(Menu_test, held_keys_act_on_the_press_and_repeat_at_their_own_periods) {
+TEST(Menu_test, held_keys_act_on_the_press_and_repeat_at_their_own_periods) {
   const Hold_case cases[]{
       {"down",
        {keycode::down},
@@ -144,14 +137,14 @@ TEST_F(Menu_test, held_keys_act_on_the_press_and_repeat_at_their_own_periods) {
   }
 }
 
-TEST_F(Menu_test, a_key_held_before_the_menu_existed_is_counted_from_zero) {
+TEST(Menu_test, a_key_held_before_the_menu_existed_is_counted_from_zero) {
   Menu_fixture fixture(6);
   ryx::key_state(keycode::down) = {true, true};
   fixture.hold({keycode::down}, 100);
   EXPECT_THAT(fixture.journal.lines, ElementsAre("61 i0 on_move", "91 i1 on_move"));
 }
 
-TEST_F(Menu_test, the_cursor_wraps_at_both_ends_and_a_single_item_still_moves) {
+TEST(Menu_test, the_cursor_wraps_at_both_ends_and_a_single_item_still_moves) {
   Menu_fixture three(3);
   three.step({keycode::up});
   EXPECT_EQ(three.menu->cur_item_id(), 2u);
@@ -170,7 +163,7 @@ TEST_F(Menu_test, the_cursor_wraps_at_both_ends_and_a_single_item_still_moves) {
   EXPECT_THAT(one.journal.lines, ElementsAre("1 i0 on_move", "2 i0 on_move"));
 }
 
-TEST_F(Menu_test, next_item_wraps_without_callback_or_moved_flag) {
+TEST(Menu_test, next_item_wraps_without_callback_or_moved_flag) {
   Menu_fixture fixture(2);
   fixture.menu->next_item();
   EXPECT_EQ(fixture.menu->cur_item_id(), 1u);
@@ -180,7 +173,7 @@ TEST_F(Menu_test, next_item_wraps_without_callback_or_moved_flag) {
   EXPECT_THAT(fixture.journal.lines, IsEmpty());
 }
 
-TEST_F(Menu_test, an_action_that_takes_the_keys_stops_the_later_steps) {
+TEST(Menu_test, an_action_that_takes_the_keys_stops_the_later_steps) {
   Menu_fixture fixture(3);
   fixture.items[0]->on_enable = [] { ryx::any_key_event = false; };
   fixture.step({keycode::enable, keycode::left, keycode::right, keycode::down, keycode::up});
@@ -188,7 +181,7 @@ TEST_F(Menu_test, an_action_that_takes_the_keys_stops_the_later_steps) {
   EXPECT_EQ(fixture.menu->cur_item_id(), 0u);
 }
 
-TEST_F(Menu_test, without_a_key_event_items_update_but_no_key_acts_and_the_count_restarts) {
+TEST(Menu_test, without_a_key_event_items_update_but_no_key_acts_and_the_count_restarts) {
   Menu_fixture fixture(3);
   fixture.step({keycode::down}, false);
   fixture.step({keycode::down}, false);
@@ -198,7 +191,7 @@ TEST_F(Menu_test, without_a_key_event_items_update_but_no_key_acts_and_the_count
   EXPECT_THAT(fixture.journal.lines, ElementsAre("63 i0 on_move"));
 }
 
-TEST_F(Menu_test, an_empty_menu_warns_and_ignores_every_key) {
+TEST(Menu_test, an_empty_menu_warns_and_ignores_every_key) {
   const Log_capture log;
   Menu_fixture fixture(0);
   EXPECT_THAT(log.text(), HasSubstr(": _items empty"));
@@ -209,7 +202,7 @@ TEST_F(Menu_test, an_empty_menu_warns_and_ignores_every_key) {
   EXPECT_THAT(fixture.journal.lines, IsEmpty());
 }
 
-TEST_F(Menu_test, set_cur_item_id_refuses_an_id_past_the_last_item) {
+TEST(Menu_test, set_cur_item_id_refuses_an_id_past_the_last_item) {
   Menu_fixture fixture(5);
   fixture.menu->set_cur_item_id(4);
   EXPECT_EQ(fixture.menu->cur_item_id(), 4u);
@@ -219,7 +212,7 @@ TEST_F(Menu_test, set_cur_item_id_refuses_an_id_past_the_last_item) {
   EXPECT_THAT(log.text(), HasSubstr(": menu item id 5 not selected (max 5)"));
 }
 
-TEST_F(Menu_test, an_action_may_replace_the_menu_that_runs_it) {
+TEST(Menu_test, an_action_may_replace_the_menu_that_runs_it) {
   Menu_fixture fixture(3);
   int rebuilt = 0;
   fixture.items[1]->on_enable = [&] {
@@ -236,7 +229,7 @@ TEST_F(Menu_test, an_action_may_replace_the_menu_that_runs_it) {
   EXPECT_EQ(fixture.journal.lines.size(), 2u);
 }
 
-TEST_F(Menu_test, an_item_exception_leaves_the_update) {
+TEST(Menu_test, an_item_exception_leaves_the_update) {
   Menu_fixture fixture(2);
   fixture.items[0]->on_enable = [] { throw ryx::Error("bad action"); };
   EXPECT_EQ(error_of([&] { fixture.step({keycode::enable, keycode::down}); }), "bad action");

@@ -85,12 +85,10 @@ TEST(Phys, one_step_turns_twice_accelerates_twice_and_brakes_once) {
 }
 
 struct Scatter_test : testing::Test {
-  Entity_test_guard guard;
   Scatter_test() {
     ryx::entity_mgr = std::make_unique<Entity_mgr>();
     ryx::camera = std::make_shared<Camera>();
   }
-  ~Scatter_test() override { ryx::entity_mgr.reset(); }
 };
 
 TEST_F(Scatter_test, pushes_and_pulls_by_the_share_of_the_range_left) {

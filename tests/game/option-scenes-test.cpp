@@ -35,8 +35,6 @@ using ryx::keycode;
 std::vector<int> process_nices;
 
 struct Option_scenes_test : Scene_test {
-  Priority_calls saved_calls = priority_calls;
-
   Option_scenes_test() {
     process_nices.clear();
     priority_calls = {[](int nice) {
@@ -45,13 +43,6 @@ struct Option_scenes_test : Scene_test {
                       },
                       [](int) { return true; }};
   }
-  ~Option_scenes_test() override {
-    priority_calls = saved_calls;
-    ryx::first_start = false;
-    ryx::nickname.clear();
-    ryx::rebind_pending = false;
-  }
-
   Str config_file() const { return dir.path("build/configs/config.json"); }
 };
 
@@ -243,7 +234,6 @@ TEST_F(Option_scenes_test, the_nickname_screen_blinks_its_end_mark_and_names_the
                       *graphic::font, Rect(0, 0, 487, 384), Veci(25, 122));
     EXPECT_TRUE(frame_of(*scene).pixels == expected.pixels) << frame;
   }
-  graphic::frame_count = 0;
 }
 
 // Language choice

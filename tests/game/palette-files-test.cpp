@@ -19,11 +19,9 @@ struct Palette_files_test : testing::Test {
   Strs reloads;
 
   Palette_files_test() {
-    graphic::palette_file.clear();
     ryx::init_palette_from_archive = [this](cr<Str> name) { reloads.push_back(name); };
     load_locales_to_store(json::parse(R"({"palette_select": {"cur_file": "Palette"}})"));
   }
-  ~Palette_files_test() override { ryx::init_palette_from_archive = {}; }
 
   // A palette image of one colour, `width` pixels wide.
   void write_palette(cr<Str> name, Rgb24 color, int width = 256) const {

@@ -19,7 +19,6 @@ using ryx::keycode;
 struct Palette_select_test : testing::Test {
   Game_dir dir;
   Recorded_sound recorded;
-  Scene_stack_reset stack_reset;
   Strs palettes_loaded;
   Shared<Scene_palette_select> scene;
 
@@ -33,10 +32,6 @@ struct Palette_select_test : testing::Test {
     scene = std::make_shared<Scene_palette_select>();
     ryx::scene_mgr.add(scene);
     idle(1);
-  }
-  ~Palette_select_test() override {
-    ryx::init_palette_from_archive = {};
-    ryx::soft_exit = {};
   }
 
   utf32 current_text() const {

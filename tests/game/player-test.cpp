@@ -31,7 +31,6 @@ struct Listener_log : Sound_mgr_nosound {
 
 // A player made from an entry; "ship" is a 4 x 2 sprite drawn from (-2, -1).
 struct Player_test : testing::Test {
-  Entity_test_guard guard;
   Game_dir dir;
   json entry{{"type", "player.boo.dark"},
              {"hp", 100},
@@ -55,14 +54,6 @@ struct Player_test : testing::Test {
     ryx::entity_mgr = std::make_unique<Entity_mgr>();
     ryx::camera = std::make_shared<Camera>();
     ryx::collider_autoopt = false;
-    ryx::key_states = {};
-  }
-  ~Player_test() override {
-    ryx::entity_mgr.reset();
-    ryx::anim_mgr.reset();
-    ryx::collider_autoopt = true;
-    ryx::key_states = {};
-    ryx::sound_mgr.reset();
   }
 
   Player_dark& make_player(Vec pos = {256, 192}) {

@@ -54,15 +54,6 @@ struct Run_scenes_test : Scene_test {
     ryx::enable_replay = false;
     ryx::collider_autoopt = false;
   }
-  ~Run_scenes_test() override {
-    ryx::scene_mgr.clear();
-    ryx::get_time = nullptr;
-    ryx::enable_replay = true;
-    ryx::collider_autoopt = true;
-    ryx::need_tutorial = true;
-    ryx::difficulty = ryx::difficulty_normal;
-  }
-
   // Ticks as the run loop makes them: an update, then a frame.
   static void play(int ticks) {
     for (int i = 0; i < ticks; ++i) {
@@ -254,7 +245,6 @@ TEST_F(Run_scenes_test, the_input_view_shows_the_held_keys) {
   ryx::key_state(keycode::left).current = true;
   ryx::key_state(keycode::focus).current = true;
   EXPECT_EQ(input_view_text(), U"_S  _ \n _ #__ \n F");
-  ryx::key_states = {};
 }
 
 } // namespace

@@ -4,7 +4,6 @@
 #include "engine/graphic/font/font-list.hpp"
 #include "engine/input/keys-info.hpp"
 #include "engine/input/rebinding.hpp"
-#include "engine/input/text-input.hpp"
 #include "engine/locale.hpp"
 #include "engine/window/hooks.hpp"
 #include "game/menu/item/menu-item.hpp"
@@ -34,17 +33,6 @@ Scene_test::Scene_test() {
     ryx::keys_info = mapper.list();
   };
   load_config();
-}
-
-Scene_test::~Scene_test() {
-  ryx::scene_mgr.clear();
-  ryx::rebind_key = {};
-  ryx::reset_keymap = {};
-  ryx::soft_exit = {};
-  ryx::bind_key = {};
-  ryx::keys_info = {};
-  ryx::text_input = {};
-  graphic::canvas.reset();
 }
 
 void Scene_test::open(cr<Shared<Scene>> scene) {

@@ -20,12 +20,10 @@ struct Still_scene : Scene {
 class Scene_test : public testing::Test {
 protected:
   Game_dir dir;
-  Scene_stack_reset stack_reset;
   Key_mapper mapper;
   int exits = 0;
 
   Scene_test();
-  ~Scene_test() override;
 
   // Pushes the scene over a Still_scene and runs the tick that brings it in.
   static void open(cr<Shared<Scene>> scene);

@@ -33,7 +33,6 @@ struct Scene_mgr_test : testing::Test {
   Scene_mgr_test() {
     ryx::soft_exit = [this] { events.push_back("exit"); };
   }
-  ~Scene_mgr_test() override { ryx::soft_exit = {}; }
 
   Spy& add(cr<Str> id) {
     const auto scene = std::make_shared<Spy>(id, events);

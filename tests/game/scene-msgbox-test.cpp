@@ -22,11 +22,6 @@ struct Scene_msgbox_test : testing::Test {
     load_fonts();
     graphic::canvas = std::make_unique<Image>(512, 384, Pal8(200));
     ryx::soft_exit = [this] { ++exits; };
-    ryx::key_states = {};
-  }
-  ~Scene_msgbox_test() override {
-    ryx::scene_mgr.clear();
-    ryx::soft_exit = {};
   }
 
   // Opens a box over a scene below it and runs the tick that shows it.

@@ -30,12 +30,3 @@ inline void idle(int ticks) {
   for (int i = 0; i < ticks; ++i)
     tick_with({});
 }
-
-// Puts the key states and the stack back as they were before the test.
-struct Scene_stack_reset {
-  ~Scene_stack_reset() {
-    ryx::scene_mgr.clear();
-    ryx::key_states = {};
-    ryx::any_key_event = false;
-  }
-};

@@ -40,10 +40,6 @@ protected:
               std::chrono::duration<double>(time)));
     };
   }
-  ~State_saver() override {
-    ryx::state_saver.reset();
-    Task_state_saver::now = Task_state_saver::Clock::now;
-  }
 
   // Moves the clock on by dt, then runs one step.
   Strs step_by(Seconds dt) {
@@ -159,7 +155,7 @@ TEST_F(State_saver, a_file_that_cannot_be_opened_or_written_starts_nothing) {
 // "stats resources.zip 1 0.1" once wrote the table over the game's archive.
 TEST_F(State_saver, a_file_of_the_game_is_refused_under_any_spelling) {
   namespace fs = std::filesystem;
-  const Str old_launch_dir = std::exchange(launch_dir, dir.path("build/bin/"));
+  launch_dir = dir.path("build/bin/");
   dir.write("build/resources.zip", "zip");
   dir.write("build/configs/config.json", "{}");
   fs::create_symlink(dir.path("build"), dir.path("game"));
@@ -180,7 +176,6 @@ TEST_F(State_saver, a_file_of_the_game_is_refused_under_any_spelling) {
   EXPECT_EQ(dir.read("build/configs/config.json"), "{}");
   EXPECT_EQ(run("stats " + dir.path("build/stats.txt") + " 1 0.1"),
             started(dir.path("build/stats.txt"), "1"));
-  launch_dir = old_launch_dir;
 }
 
 TEST_F(State_saver, a_row_that_cannot_be_written_is_reported_once_and_recording_stops) {

@@ -21,9 +21,7 @@ struct Test_image_test : testing::Test {
     load_locales_to_store(
         json::parse(R"({"graphic_menu": {"test_image_list": {"title": "Test image"}},
                         "common": {"empty": "none"}})"));
-    graphic::test_image_path = graphic::default_test_image_path;
   }
-  ~Test_image_test() override { graphic::test_image_path = graphic::default_test_image_path; }
 
   void add_picture(cr<Str> name, cr<Image> picture) const {
     write_png(dir.path("resources/" + name), to_bitmap(picture));

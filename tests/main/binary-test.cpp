@@ -21,6 +21,7 @@
 #include "port/os/executable.hpp"
 #include "port/os/thread-settings.hpp"
 #include "support/log-capture.hpp"
+#include "support/sound-device.hpp"
 #include "util/file/json-file.hpp"
 
 extern char** environ;
@@ -311,7 +312,7 @@ TEST_F(Binary_test, the_first_start_asks_for_language_and_nickname_then_the_menu
   X_display display;
   ASSERT_TRUE(display.open());
   std::filesystem::remove(dir.path("build/configs/config.json"));
-  dir.write("alsoft.conf", "[general]\ndrivers=wave\n[wave]\nfile=" + dir.path("sound.wav") + "\n");
+  play_sound_to_wave_file();
   const Str title = "RYX first start";
   spawn({"-t", title});
   bool started = false;

@@ -151,7 +151,6 @@ TEST_F(Game_run_test, a_message_box_holds_the_replay_recording_off) {
   EXPECT_FALSE(ryx::enable_replay);
   app.reset();
   EXPECT_TRUE(ryx::enable_replay);
-  ryx::replay.reset();
 }
 
 TEST_F(Game_run_test, frame_lag_suspends_wait_frame_mode_and_keeps_the_setting) {

@@ -40,25 +40,13 @@ private:
 
 Game_run_test::Game_run_test() {
   dir.link_built_archive();
-  dir.write("alsoft.conf", "[general]\ndrivers=none\n");
-  setenv("ALSOFT_CONF", dir.path("alsoft.conf").c_str(), 1);
   setenv("XDG_RUNTIME_DIR", runtime_dir.path().c_str(), 1);
   ryx::find_launch_dir = [this] { return dir.path("build/bin/"); };
   write_config(R"({"first_start": false})");
 }
 
-Game_run_test::~Game_run_test() {
-  app.reset();
-  ryx::task_mgr.clear(); // the tasks of a test may hold references into it
-  ryx::find_launch_dir = {};
-}
-
 void Game_run_test::write_config(cr<Str> json_text) const {
   dir.write("build/configs/config.json", json_text);
-}
-
-void Game_run_test::play_sound_to_file() const {
-  dir.write("alsoft.conf", "[general]\ndrivers=wave\n[wave]\nfile=" + dir.path("out.wav") + "\n");
 }
 
 void Game_run_test::write_archive_without_sounds() const {

@@ -14,13 +14,10 @@ protected:
   Temp_dir runtime_dir; // the single-instance lock of this test alone
   Unique<Game_app> app;
 
-  // No sound device, and a configuration of a game started before.
+  // No sound device (see support/sound-device.hpp), and a configuration of a game started before.
   Game_run_test();
-  ~Game_run_test() override;
 
   void write_config(cr<Str> json_text) const;
-  // Sound goes to a wave file of the scratch installation, so no sound-error box opens.
-  void play_sound_to_file() const;
   // Replaces the archive with the built one less its sound files.
   void write_archive_without_sounds() const;
   void start();

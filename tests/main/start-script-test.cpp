@@ -13,6 +13,7 @@
 #include "main/game-run.hpp"
 #include "support/bad-inputs.hpp"
 #include "support/log-capture.hpp"
+#include "support/sound-device.hpp"
 #include "util/file/file-reader.hpp"
 #include "util/file/json-file.hpp"
 #include "util/number-text.hpp"
@@ -117,13 +118,11 @@ TEST_F(Start_script_test, stats_writes_into_none_of_the_game_files) {
   write_start_script("../start.txt", "build/start.txt",
                      bad_input_text("script/stats-into-resources.txt") +
                          bad_input_text("script/stats-into-config.txt"));
-  const Str old_directory = std::filesystem::current_path();
   std::filesystem::current_path(dir.path("build"));
   const Log_capture log;
   start();
   run_ticks(3);
   app.reset();
-  std::filesystem::current_path(old_directory);
   EXPECT_TRUE(has_in_order(log.text(), {": cannot write \"resources.zip\": it is the game's ",
                                         ": cannot write \"configs/config.json\": it lies in "}));
   EXPECT_TRUE(dir.read("build/resources.zip") == archive);
@@ -167,7 +166,7 @@ TEST_F(Start_script_test, config_reload_starts_the_log_again) {
 TEST_F(Start_script_test, a_timed_scene_line_opens_the_console_over_a_drawn_frame) {
   write_start_script(dir.path("start.txt"), "start.txt",
                      "scene_order\ntimed 1 scene CMD\ntimed 1.5 scene_order\n");
-  play_sound_to_file();
+  play_sound_to_wave_file(); // so no sound-error box opens
   start();
   Strs below;
   double before = 0;
@@ -198,7 +197,7 @@ TEST_F(Start_script_test, entity_lines_work_on_the_running_game) {
                             "draw_entities 0\nkill u\n");
   write_start_script(dir.path("start.txt"), "start.txt",
                      "scene game\nscript_instant " + dir.path("entities.txt") + "\n");
-  play_sound_to_file();
+  play_sound_to_wave_file(); // so no sound-error box opens
   start();
   run_ticks(ryx::target_ups / 2);
   EXPECT_TRUE(graphic::draw_hitboxes);
@@ -220,7 +219,7 @@ TEST_F(Start_script_test, the_empty_level_and_a_timed_resurrection_in_the_runnin
   dir.write("level.txt", "level empty\ntimed 1 resurect\ntimed 1.5 exit\n");
   write_start_script(dir.path("start.txt"), "start.txt",
                      "scene game\nscript_instant " + dir.path("level.txt") + "\n");
-  play_sound_to_file();
+  play_sound_to_wave_file(); // so no sound-error box opens
   start();
   run_ticks(ryx::target_ups * 60);
   ASSERT_EQ(scene_names(), (Strs{"main menu", "game"}));

@@ -1,7 +1,5 @@
 #include "main/app/start-up.hpp"
 
-#include <cstdlib>
-
 #include "engine/resources.hpp"
 #include "engine/sound/sound-loading.hpp"
 #include "engine/sound/sound-mgr-nosound.hpp"
@@ -10,16 +8,14 @@
 #include "support/checks.hpp"
 #include "support/game-dir.hpp"
 #include "support/log-capture.hpp"
+#include "support/sound-device.hpp"
 
 namespace {
 
 struct Start_up_test : testing::Test {
   Game_dir dir;
 
-  Start_up_test() {
-    dir.write("alsoft.conf", "[general]\ndrivers=none\n"); // no sound device
-    setenv("ALSOFT_CONF", dir.path("alsoft.conf").c_str(), 1);
-  }
+  Start_up_test() { play_no_sound(); }
 };
 
 TEST_F(Start_up_test, without_a_sound_device_the_game_goes_on_silently) {

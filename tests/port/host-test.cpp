@@ -22,7 +22,6 @@
 #include "support/checks.hpp"
 #include "support/game-dir.hpp"
 #include "support/log-capture.hpp"
-#include "util/cleanup-guard.hpp"
 
 namespace {
 
@@ -40,7 +39,6 @@ protected:
     setenv("XDG_RUNTIME_DIR", runtime_dir.path().c_str(), 1);
     ryx::find_launch_dir = [this] { return dir.path("build/bin/"); };
   }
-  ~Host_base_test() override { ryx::find_launch_dir = {}; }
 
   void configure_canvas(int w, int h) const {
     dir.write("build/configs/config.json",
@@ -141,13 +139,8 @@ TEST_F(Host_base_test, function_keys_act_once_per_press) {
   std::vector<bool> fullscreen_calls;
   int screenshots = 0;
   Host host(1, test_argv);
-  const auto host_screenshot = std::exchange(ryx::make_screenshot, [&] { ++screenshots; });
-  const auto host_fullscreen =
-      std::exchange(ryx::set_fullscreen, [&](bool on) { fullscreen_calls.push_back(on); });
-  const Cleanup_guard restore_hooks({}, [&] {
-    ryx::make_screenshot = host_screenshot;
-    ryx::set_fullscreen = host_fullscreen;
-  });
+  ryx::make_screenshot = [&] { ++screenshots; };
+  ryx::set_fullscreen = [&](bool on) { fullscreen_calls.push_back(on); };
   const std::uint32_t ticks = ryx::tick_count;
 
   press(keycode::fps);

@@ -43,10 +43,6 @@ protected:
     ryx::scene_mgr.add(scene);
     step();
   }
-  ~Input_scene_test() override {
-    ryx::scene_mgr.clear();
-    ryx::soft_exit = {};
-  }
 
   // Down, one update step, up, another step: as a player taps a key.
   void tap(int glfw_key, int x11_code) const {

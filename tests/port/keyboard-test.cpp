@@ -26,18 +26,10 @@ protected:
   std::vector<bool> fullscreen_calls;
   int screenshots = 0;
 
-  std::function<void(bool)> host_set_fullscreen;
-  std::function<void()> host_make_screenshot;
-
   Keyboard_test() {
     open(32, 24);
-    host_set_fullscreen = std::exchange(ryx::set_fullscreen,
-                                        [this](bool on) { fullscreen_calls.push_back(on); });
-    host_make_screenshot = std::exchange(ryx::make_screenshot, [this] { ++screenshots; });
-  }
-  ~Keyboard_test() override {
-    ryx::set_fullscreen = host_set_fullscreen;
-    ryx::make_screenshot = host_make_screenshot;
+    ryx::set_fullscreen = [this](bool on) { fullscreen_calls.push_back(on); };
+    ryx::make_screenshot = [this] { ++screenshots; };
   }
 
   void key(int glfw_key, int x11_code, int action, int mods = 0) const {

@@ -83,8 +83,6 @@ void reset_settings() {
 struct Run_loop_test : testing::Test {
   std::atomic_bool running = true;
 
-  Run_loop_test() { reset_settings(); }
-
   void run(Scripted_platform& platform) { Run_loop().run(platform, running); }
 };
 
@@ -97,7 +95,6 @@ TEST(Run_loop, the_game_runs_under_vsync_before_the_display_rate_is_known) {
   Scripted_platform platform(passes_of(1.0 / 50, 30));
   Run_loop().run(platform, running);
   EXPECT_GT(platform.updates, 0);
-  graphic::vsync = false;
 }
 
 TEST_F(Run_loop_test, paces_updates_and_frames_as_the_settings_say) {
@@ -282,7 +279,10 @@ TEST_F(Run_loop_test, sleeps_until_the_next_frame_less_the_delay_correction) {
 struct Clocked_platform : Loop_platform {
   Seconds end;
   Seconds draw_cost;
+  Seconds update_cost = 20e-6;
   Seconds now = 0;
+  Seconds pass_start = 0;
+  Seconds longest_pass = 0;
   int passes = 0;
   int polls = 0;
   int updates = 0;
@@ -299,11 +299,13 @@ struct Clocked_platform : Loop_platform {
   }
   bool should_close() override {
     ++passes;
+    longest_pass = std::max(longest_pass, now - pass_start);
+    pass_start = now;
     return now >= end;
   }
   void update(Delta_time) override {
     ++updates;
-    now += 20e-6;
+    now += update_cost;
     if (on_update)
       on_update();
   }
@@ -337,6 +339,24 @@ TEST_F(Run_loop_test, waits_for_the_next_frame_without_polling_in_between) {
       EXPECT_LE(platform.passes, 3 * platform.draws) << name;
       EXPECT_LE(platform.polls, platform.passes + platform.updates) << name;
     }
+  }
+}
+
+// Updates that take time keep the frames on time: the wait after them is shorter by what they
+// took, so no pass grows long enough to count as a lagging frame.
+TEST_F(Run_loop_test, the_wait_after_slow_updates_keeps_the_frame_rate) {
+  for (const Seconds update_cost : {0.2e-3, 0.6e-3, 1.0e-3}) {
+    reset_settings();
+    graphic::cpu_safe = true;
+    graphic::target_fps = 60;
+    Clocked_platform platform(2.0, 0.5e-3);
+    platform.update_cost = update_cost;
+    running = true;
+    Run_loop().run(platform, running);
+    const Str name = "updates of " + std::to_string(update_cost) + " s";
+    EXPECT_NEAR(platform.draws, 120, 3) << name;
+    EXPECT_NEAR(platform.updates, 480, 12) << name;
+    EXPECT_LT(platform.longest_pass, graphic::lag_threshold) << name;
   }
 }
 

@@ -33,11 +33,6 @@ protected:
     for (int i = 0; i < graphic::canvas->size; ++i)
       (*graphic::canvas)[i] = i * 19 % 256;
   }
-  ~Screenshot_test() override {
-    os::set_calendar_clock({});
-    graphic::canvas.reset();
-    ryx::config = {};
-  }
 
   Strs screenshots(cr<Str> folder = "build/screenshots") const {
     Strs names;

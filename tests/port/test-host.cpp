@@ -20,11 +20,6 @@ Host_test::Host_test() {
   ryx::find_launch_dir = [this] { return dir.path("build/bin/"); };
 }
 
-Host_test::~Host_test() {
-  host.reset();
-  ryx::find_launch_dir = {};
-}
-
 void Host_test::open(int canvas_w, int canvas_h) {
   dir.write("build/configs/config.json",
             fmt::format(R"({{"graphic": {{"canvas_size": [{}, {}]}}}})", canvas_w, canvas_h));

@@ -23,7 +23,6 @@ protected:
   Unique<Test_host> host;
 
   Host_test();
-  ~Host_test() override;
 
   // Creates the host with a canvas of this size.
   void open(int canvas_w, int canvas_h);

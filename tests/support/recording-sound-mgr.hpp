@@ -25,7 +25,7 @@ public:
   void kill_all() override { ++kill_alls; }
 };
 
-// Puts a recording manager in ryx::sound_mgr for the object's life.
+// Puts a recording manager in ryx::sound_mgr, where it stays until the test has ended.
 class Recorded_sound : Non_copyable {
 public:
   Recorded_sound() {
@@ -33,6 +33,5 @@ public:
     sound = recorder.get();
     ryx::sound_mgr = std::move(recorder);
   }
-  ~Recorded_sound() { ryx::sound_mgr.reset(); }
   Recording_sound_mgr* sound;
 };

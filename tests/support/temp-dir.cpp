@@ -1,5 +1,7 @@
 #include "support/temp-dir.hpp"
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <random>
 
@@ -8,11 +10,14 @@
 
 Temp_dir::Temp_dir()
     : _root(std::filesystem::temp_directory_path() /
-            ("ryx-test-" + std::to_string(std::random_device{}()) + '/')) {
+            ("ryx-test-" + std::to_string(std::random_device{}()) + '/')),
+      _owner(getpid()) {
   std::filesystem::create_directory(_root);
 }
 
 Temp_dir::~Temp_dir() {
+  if (getpid() != _owner)
+    return;
   std::error_code ignored;
   std::filesystem::remove_all(_root, ignored);
 }

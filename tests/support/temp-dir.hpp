@@ -1,5 +1,8 @@
-// A scratch directory that is removed with its object.
+// A scratch directory that is removed with its object, by the process that made it: a child that
+// exits in a death test leaves the folders of a program-wide object alone.
 #pragma once
+
+#include <sys/types.h>
 
 #include "util/types.hpp"
 
@@ -17,4 +20,5 @@ public:
 
 private:
   Str _root;
+  pid_t _owner;
 };

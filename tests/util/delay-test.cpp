@@ -27,15 +27,11 @@ public:
     requests().clear();
     delay_system_sleep = [](nanoseconds duration) { requests().push_back(duration.count()); };
   }
-  ~Sleep_requests() { delay_system_sleep = _old; }
 
   static std::vector<std::int64_t>& requests() {
     static std::vector<std::int64_t> list;
     return list;
   }
-
-private:
-  void (*_old)(nanoseconds) = delay_system_sleep;
 };
 
 TEST(Delay, starts_with_the_92_percent_split) {
@@ -82,11 +78,10 @@ std::vector<Seconds>& timer_calls() {
 
 TEST(Delay, the_wait_between_frames_sleeps_all_but_the_tail_and_times_the_rest) {
   const Sleep_requests sleeps;
-  const Delay_function old_timer = delay_timer;
+  timer_calls().clear();
   delay_timer = [](Seconds delay) { timer_calls().push_back(delay); };
   for (const Seconds delay : {0.016, delay_tail / 2, -0.001})
     sleep_then_delay(delay);
-  delay_timer = old_timer;
 
   // The system sleep returns at once here, so all but the sleep is left to the function.
   EXPECT_THAT(sleeps.requests(), ElementsAre(15'500'000, 0, 0));
@@ -98,12 +93,10 @@ TEST(Delay, the_wait_between_frames_sleeps_all_but_the_tail_and_times_the_rest) 
 
 // A spinning function spins through the tail only, however long the wait.
 TEST(Delay, the_wait_between_frames_spins_no_longer_than_the_tail) {
-  const Delay_function old_timer = delay_timer;
   delay_timer = std_delay_nop;
   const std::clock_t cpu_before = std::clock();
   const Seconds took = measure_delay(sleep_then_delay, 0.05);
   const Seconds cpu = Seconds(std::clock() - cpu_before) / CLOCKS_PER_SEC;
-  delay_timer = old_timer;
   EXPECT_GE(took, 0.05);
   EXPECT_LT(cpu, 0.01); // ten times the tail, for a loaded machine
 }

@@ -23,13 +23,11 @@ public:
   ~Console() {
     std::cout.rdbuf(_old_out);
     std::cerr.rdbuf(_old_err);
-    ryx::log_switches = _old_switches;
   }
 
 private:
   std::streambuf* _old_out;
   std::streambuf* _old_err;
-  ryx::Log_switches _old_switches = ryx::log_switches;
 };
 
 // 22:13 14.11.2023 in coordinated universal time.

@@ -13,7 +13,6 @@ public:
     priority_calls = {[](int nice) { return record(state().process, nice); },
                       [](int nice) { return record(state().thread, nice); }};
   }
-  ~Fake_system() { priority_calls = _old; }
 
   const std::vector<int>& process() const { return state().process; }
   const std::vector<int>& thread() const { return state().thread; }
@@ -23,7 +22,6 @@ private:
     bool accepts;
     std::vector<int> process, thread;
   };
-  Priority_calls _old = priority_calls;
 
   static State& state() {
     static State current;

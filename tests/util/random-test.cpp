@@ -163,6 +163,20 @@ TEST(Random, fast_reals_stay_below_one_in_steps_of_a_32767th) {
   EXPECT_EQ(rndr_fast_max(10), second * 10);
 }
 
+// F = (F × 8253729 + 2396403) mod 2^32 mod 32767 from the seed itself, after ten warm-up draws.
+TEST(Random, fast_reals_follow_their_recurrence_from_any_seed) {
+  for (const std::uint32_t seed : {1u, 32'767u, 65'534u, 2'147'483'647u, 4'294'967'295u}) {
+    set_rnd_seed(seed);
+    std::uint32_t state = seed;
+    for (int i = 0; i < 100'000; ++i) {
+      state = (state * 8'253'729u + 2'396'403u) % 32'767u;
+      if (i >= 10) {
+        ASSERT_EQ(rndr_fast(), static_cast<real>(state) * (1.f / 32'767)) << seed << ' ' << i;
+      }
+    }
+  }
+}
+
 TEST(Random, unit_vectors_point_where_the_fast_draw_says) {
   set_rnd_seed(1);
   const Vec v = rand_unit_vec();

@@ -1,5 +1,7 @@
 #include "game/bgp/cellular.hpp"
 
+#include <bit>
+
 #include "game/bgp/pattern-kit.hpp"
 
 namespace bgp {
@@ -90,6 +92,16 @@ void breed(Cell_world& world, int col, int row, std::uint8_t genes) {
 } // namespace
 
 Cell* first_alive_neighbour(Cell_world& world, int col, int row) {
+  if (col > 0 && col + 1 < world.width && row > 0 && row + 1 < world.height) {
+    // All eight inside: which of them live, as bits in search order, and the first of those.
+    Cell* at = &world.at(col, row);
+    const std::ptrdiff_t w = world.width;
+    const std::ptrdiff_t offsets[]{-w - 1, -w, -w + 1, -1, 1, w - 1, w, w + 1};
+    unsigned living = 0;
+    for (int i = 0; i < 8; ++i)
+      living |= unsigned{at[offsets[i]].alive != 0} << i;
+    return living == 0 ? nullptr : at + offsets[std::countr_zero(living)];
+  }
   for (const Veci by : neighbours) {
     const int c = col + by.x, r = row + by.y;
     if (world.contains(c, r) && world.at(c, r).alive != 0)
@@ -133,15 +145,16 @@ void cell_step(Cell_world& world, int col, int row) {
   breed(world, col, row, world.at(col, row).genes);
 }
 
+// Between generations every slot has `stepped` 0, and during one every slot ahead of the scan
+// keeps it 0: only the cell whose turn it is moves or breeds, and what it puts ahead of the scan
+// is itself or its child, both unstepped. So the cell at the scan has always not yet stepped, the
+// slots behind it are never read for it, and marking them and clearing the marks again afterwards
+// leaves every cell as it was: the scan skips both.
 void cell_generation(Cell_world& world) {
   for (int row = 0; row < world.height; ++row)
-    for (int col = 0; col < world.width; ++col) {
-      if (const Cell& cell = world.at(col, row); cell.alive != 0 && cell.stepped == 0)
+    for (int col = 0; col < world.width; ++col)
+      if (world.at(col, row).alive != 0)
         cell_step(world, col, row);
-      world.at(col, row).stepped = 1;
-    }
-  for (Cell& cell : world.cells)
-    cell.stepped = 0;
 }
 
 namespace {
@@ -162,7 +175,7 @@ void draw_cells(Cell_world& world, Image& dst, int shift) {
     const Cell* cells = &world.at(0, y >> shift);
     for (int x = 0; x < w; ++x) {
       const Cell& cell = cells[x >> shift];
-      out[x] = cell.alive != 0 ? cell.colour : Pal8(0);
+      out[x] = static_cast<std::uint8_t>(cell.colour & -std::uint8_t{cell.alive != 0});
     }
   }
 }
@@ -182,18 +195,18 @@ void run_cellular(Cell_world& world, Image& dst, int frame, int shift) {
 }
 
 void bgp_rand_cellular_simul(Image& dst, int frame) {
-  static Cell_world world = new_world(dst, 1, 25'000, 150'000);
-  run_cellular(world, dst, frame, 0);
+  static Pattern_state<Cell_world> world;
+  run_cellular(world.get([&] { return new_world(dst, 1, 25'000, 150'000); }), dst, frame, 0);
 }
 
 void bgp_rand_cellular_simul_x2(Image& dst, int frame) {
-  static Cell_world world = new_world(dst, 2, 10'000, 50'000);
-  run_cellular(world, dst, frame, 1);
+  static Pattern_state<Cell_world> world;
+  run_cellular(world.get([&] { return new_world(dst, 2, 10'000, 50'000); }), dst, frame, 1);
 }
 
 void bgp_rand_cellular_simul_x4(Image& dst, int frame) {
-  static Cell_world world = new_world(dst, 4, 1'000, 5'000);
-  run_cellular(world, dst, frame, 2);
+  static Pattern_state<Cell_world> world;
+  run_cellular(world.get([&] { return new_world(dst, 4, 1'000, 5'000); }), dst, frame, 2);
 }
 
 RYX_BGP_FUNCTION(bgp_rand_cellular_simul);

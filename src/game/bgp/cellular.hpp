@@ -40,7 +40,8 @@ struct Cell_world {
 // Empties the world and seeds seed_min + (rndu_fast mod seed_range) random cells;
 // a world without cells gets none.
 void cell_world_reset(Cell_world& world);
-// One generation: every living cell not yet stepped, row by row.
+// One generation: every living cell takes its turn, row by row; a cell that moves or is born
+// ahead of the scan takes another there.
 void cell_generation(Cell_world& world);
 // The turn of the living cell at (col, row).
 void cell_step(Cell_world& world, int col, int row);

@@ -1,5 +1,6 @@
 // Patterns that compute every pixel from its position and the frame number: bit games, flashes,
 // gradients, waves, bands, plasma and value noise, some dithered or turned red afterwards.
+#include <bit>
 #include <cmath>
 
 #include "engine/graphic/util/dither.hpp"
@@ -64,14 +65,61 @@ void bgp_red_gradient_2(Image& dst, int frame) { red_gradient(dst, frame, dither
 // The low byte of the whole part of a remainder, NaN giving 0.
 Pal8 low_byte(real v) { return std::isfinite(v) ? static_cast<int>(v) : 0; }
 
+// low_byte(fmod(v, 255)): the whole part of the remainder is the remainder of the whole part.
+Pal8 low_byte_of_remainder(real v) {
+  if (!(std::abs(v) < 0x1p52f))
+    return low_byte(std::fmod(v, 255.f));
+  return static_cast<int>(static_cast<std::int64_t>(v) % 255);
+}
+
+// The last few arguments of a function along one line of pixels and its values there: along the
+// lines where the argument is a sum of the same exact value rounded in different ways, only a
+// few arguments occur. Arguments are told apart by their bits, so 0 and −0 stay apart.
+class Memo_line {
+public:
+  real operator()(real arg, real (*f)(real)) {
+    const auto key = std::bit_cast<std::uint32_t>(arg);
+    for (int i = 0; i < filled; ++i)
+      if (keys[i] == key)
+        return values[i];
+    const real value = f(arg);
+    keys[next] = key;
+    values[next] = value;
+    next = (next + 1) % size;
+    filled = std::max(filled, next == 0 ? size : next);
+    return value;
+  }
+
+private:
+  static constexpr int size = 4;
+  std::array<std::uint32_t, size> keys{};
+  std::array<real, size> values{};
+  int next = 0, filled = 0;
+};
+
+real cos_of(real v) { return std::cos(v); }
+real tan_of(real v) { return std::tan(v); }
+
+// The cosine's argument barely changes along the lines x + y = const and the tangent's along
+// x − y = const, so each thread keeps a memo for every such line of its part of the pixels.
 void bgp_dither_wave(Image& dst, int frame) {
   const real t = static_cast<real>(frame) * 1.0666667f;
   const real o = 0.07f - 0.07f * std::cos(t * 0.0005f);
-  fill_pixels(dst, [=](int x, int y) {
-    const auto fx = static_cast<real>(x), fy = static_cast<real>(y);
-    const real v = std::cos((fx + t) * o + fy * o) * std::tan((t - fx) * o + fy * o) * 0.2f * 255;
-    return low_byte(fmod_exact(v, 255));
-  });
+  const int w = dst.w, lines = dst.w + dst.h;
+  graphic::for_static_blocks(
+      dst.size, dst.size > graphic::small_image_pixels, [&](int first, int count) {
+        std::vector<Memo_line> cosines(lines), tangents(lines);
+        for (int i = first, x = first % w, y = first / w; i < first + count; ++i) {
+          const auto fx = static_cast<real>(x), fy = static_cast<real>(y);
+          const real c = cosines[x + y]((fx + t) * o + fy * o, cos_of);
+          const real v = c * tangents[y - x + w]((t - fx) * o + fy * o, tan_of) * 0.2f * 255;
+          dst[i] = low_byte_of_remainder(v);
+          if (++x == w) {
+            x = 0;
+            ++y;
+          }
+        }
+      });
   dither_1bit(dst);
 }
 

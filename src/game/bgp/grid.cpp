@@ -8,8 +8,8 @@ namespace bgp {
 namespace {
 
 struct Fading_grid {
-  int side;                    // of a cell, in pixels
-  bool grey_or_red;            // a flag value per cell chooses the ramp; else all red
+  int side;         // of a cell, in pixels
+  bool grey_or_red; // a flag value per cell chooses the ramp; else all red
   std::uint32_t phase_per_frame;
 };
 
@@ -25,28 +25,37 @@ Phase_colours phase_colours(Pal8 (*ramp)(real)) {
   return colours;
 }
 
+// The values of the grids' generator from its fixed start, at least `count` of them: the same on
+// every call, so they are drawn once and kept (main thread only).
+cr<std::vector<std::uint32_t>> fixed_values(std::size_t count) {
+  static Xorshift128 generator = Xorshift128::from_xyzw(10'927, 56'026, 48'815, 9'297);
+  static std::vector<std::uint32_t> values;
+  while (values.size() < count)
+    values.push_back(generator.next());
+  return values;
+}
+
 // Every cell keeps its ramp and phase: the generator restarts for each call and gives the cells'
-// values row by row. Pixels right of or below the last whole cell are left alone.
+// values row by row (a flag, then a phase, or only a phase). Pixels right of or below the last
+// whole cell are left alone.
 void draw_fading_grid(Image& dst, int frame, cr<Fading_grid> grid) {
   const int cols = dst.w / grid.side, rows = dst.h / grid.side;
-  static std::vector<Pal8> colours;
-  colours.resize(std::size_t{1} * cols * rows);
-  Xorshift128 generator = Xorshift128::from_xyzw(10'927, 56'026, 48'815, 9'297);
+  const int per_cell = grid.grey_or_red ? 2 : 1;
+  const std::uint32_t* values =
+      fixed_values(std::size_t{1} * cols * rows * static_cast<std::size_t>(per_cell)).data();
   const std::uint32_t base = grid.phase_per_frame * static_cast<std::uint32_t>(frame);
   static const Phase_colours greys = phase_colours(grey), reds = phase_colours(red);
-  for (Pal8& colour : colours) {
-    const bool is_red = !grid.grey_or_red || (generator.next() & 1) != 0;
-    const std::uint32_t phase = base + generator.next();
-    colour = (is_red ? reds : greys)[phase % 1000];
-  }
   const int side = grid.side, covered_rows = rows * side;
 #pragma omp parallel for schedule(static) if (dst.size > graphic::small_image_pixels) \
     num_threads(graphic::pass_threads())
   for (int y = 0; y < covered_rows; ++y) {
-    const Pal8* cell = &colours[std::size_t{1} * (y / side) * cols];
+    const std::uint32_t* cell = values + std::ptrdiff_t{1} * (y / side) * cols * per_cell;
     Pal8* out = dst.row(y);
-    for (int c = 0; c < cols; ++c, out += side)
-      std::fill_n(out, side, cell[c]);
+    for (int c = 0; c < cols; ++c, out += side, cell += per_cell) {
+      const bool is_red = !grid.grey_or_red || (cell[0] & 1) != 0;
+      const Pal8 colour = (is_red ? reds : greys)[(base + cell[per_cell - 1]) % 1000];
+      std::fill_n(out, side, colour);
+    }
   }
 }
 

@@ -94,12 +94,13 @@ void bgp_labyrinth_1(Image& dst, int frame) {
 // a random corner, whatever the frame number.
 void bgp_labyrinth_2(Image& dst, int) {
   static const std::vector<Image> tiles = corner_turns();
-  static std::array<std::uint64_t, cells> layout = [] {
+  static Pattern_state<std::array<std::uint64_t, cells>> state;
+  std::array<std::uint64_t, cells>& layout = state.get([] {
     std::array<std::uint64_t, cells> first;
     for (std::uint64_t c = 0; c < cells; ++c)
       first[c] = (c + 1) % 11 % 4;
     return first;
-  }();
+  });
   const auto last_tile = static_cast<std::uint32_t>(tiles.size() - 1);
   for (int change = 0; change < 50; ++change) {
     const std::uint32_t tile = rndu(0, last_tile);

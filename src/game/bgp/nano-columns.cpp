@@ -61,8 +61,14 @@ void render(Image& frame, Image& shading, int w, int h, int frame_number) {
   blend_table_body(frame, haze, table_sub_safe);
 }
 
+// The field last rendered, and the shading.
+struct Rendering {
+  Image cache, shading;
+};
+
 void bgp_nano_columns(Image& dst, int frame) {
-  static Image cache, shading;
+  static Pattern_state<Rendering> state;
+  auto& [cache, shading] = state.get();
   const bool same_size = cache.w == dst.w && cache.h == dst.h;
   if (cache.empty() || !same_size || frame % 200 == 0)
     render(cache, shading, dst.w, dst.h, frame);

@@ -5,7 +5,8 @@
 namespace bgp {
 
 std::uint32_t patterns_minstd() {
-  static std::uint32_t state = 1;
+  static Pattern_state<std::uint32_t> kept;
+  std::uint32_t& state = kept.get([] { return 1u; });
   return state = static_cast<std::uint32_t>(std::uint64_t{state} * 48'271u % 2'147'483'647u);
 }
 

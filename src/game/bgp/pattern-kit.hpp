@@ -1,5 +1,6 @@
 // What every pattern function needs: the drawing headers, the ramp colours, the small generators
-// that patterns start afresh or share, and the line that registers a function under its own name.
+// that patterns start afresh or share, the state they keep and the line that registers a function
+// under its own name.
 #pragma once
 
 #include <cmath>
@@ -11,6 +12,7 @@
 #include "engine/graphic/util/threads.hpp"
 #include "game/bgp/bgp-registry.hpp"
 #include "game/bgp/bgp-wrapper.hpp"
+#include "game/bgp/pattern-state.hpp"
 #include "util/math/random.hpp"
 #include "util/math/xorshift.hpp"
 

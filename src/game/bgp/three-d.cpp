@@ -6,6 +6,7 @@
 #include "engine/graphic/util/blur.hpp"
 #include "engine/graphic/util/light.hpp"
 #include "engine/graphic/util/pixel-pass.hpp"
+#include "engine/graphic/util/table-run.hpp"
 #include "engine/graphic/util/value-noise.hpp"
 #include "engine/graphic/util/zoom.hpp"
 #include "game/bgp/pattern-kit.hpp"
@@ -101,20 +102,27 @@ void draw_wireframe(Image& dst, const Height_view& view, auto colour_of) {
   const int n = view.side;
   const real middle = static_cast<real>(n / 2), side = static_cast<real>(n);
   const auto snap = [&](real v) { return view.snapped ? snap_ps1(v) : v; };
-  const auto corner = [&](int row, int column, real& z0) {
-    const Vec3 p{snap((static_cast<real>(column) - middle) / side),
-                 snap(view.heights[static_cast<std::size_t>(row) * n + column]),
-                 snap((static_cast<real>(row) - middle) / side)};
-    const Vec3 r = rotate_vec3(p, view.a, view.b);
-    const Vec3 q{snap(r.x), snap(r.y), snap(r.z)};
-    z0 = q.z;
-    return project(q, view.scale, dst.w, dst.h);
+  // Each corner on the screen, and its rotated z, worked out once for the three cells it joins.
+  struct Seen {
+    Vec at;
+    real z;
   };
+  std::vector<Seen> corners(static_cast<std::size_t>(std::max(n, 0)) * std::max(n, 0));
+  for (int row = 0; row < n; ++row)
+    for (int column = 0; column < n; ++column) {
+      const Vec3 p{snap((static_cast<real>(column) - middle) / side),
+                   snap(view.heights[static_cast<std::size_t>(row) * n + column]),
+                   snap((static_cast<real>(row) - middle) / side)};
+      const Vec3 r = rotate_vec3(p, view.a, view.b);
+      const Vec3 q{snap(r.x), snap(r.y), snap(r.z)};
+      corners[static_cast<std::size_t>(row) * n + column] = {project(q, view.scale, dst.w, dst.h),
+                                                             q.z};
+    }
   for (int g = 0; g + 1 < n; ++g)
     for (int i = 0; i + 1 < n; ++i) {
-      real z0, unused;
-      const Vec s0 = corner(g, i, z0), s1 = corner(g, i + 1, unused), s2 = corner(g + 1, i, unused);
-      const Pal8 colour = colour_of(z0);
+      const Seen* top = &corners[static_cast<std::size_t>(g) * n + i];
+      const Vec s0 = top[0].at, s1 = top[1].at, s2 = top[n].at;
+      const Pal8 colour = colour_of(top[0].z);
       draw_line(dst, s0, s1, colour, blend_max);
       draw_line(dst, s0, s2, colour, blend_max);
       draw_line(dst, s2, s1, colour, blend_max);
@@ -128,59 +136,52 @@ void shade_columns(Image& dst) {
   for (int x = 0; x < dst.w; ++x)
     shades[x] = grey(static_cast<real>(x) / static_cast<real>(dst.w) * 0.1f);
   const int w = dst.w;
-  fill_rows(dst, [&](int, Pal8* row) {
-    for (int x = 0; x < w; ++x)
-      row[x] = blend_diff(shades[x], row[x]);
-  });
+  fill_rows(dst, [&](int, Pal8* row) { blend_run(table_diff.data(), shades.data(), row, w); });
 }
 
 constexpr int terrain_side = 30;
 
-// The heights of a grid, made on the first call from rndr_fast x `amplitude` and kept.
-struct Terrain {
-  std::vector<real> heights = std::vector<real>(terrain_side * terrain_side);
-  bool pending = true;
-
-  void make_once(real amplitude) {
-    if (!pending)
-      return;
-    pending = false;
-    for (real& height : heights)
-      height = rndr_fast() * amplitude;
-  }
-};
+// The heights of a grid from rndr_fast x `amplitude`, which a pattern makes on its first call.
+std::vector<real> random_terrain(real amplitude) {
+  std::vector<real> heights(terrain_side * terrain_side);
+  for (real& height : heights)
+    height = rndr_fast() * amplitude;
+  return heights;
+}
 
 real terrain_turn(int frame) { return -static_cast<real>(frame / 240.0); }
 
 void bgp_3d_terrain(Image& dst, int frame) {
-  static Terrain terrain;
-  terrain.make_once(0.04f);
-  draw_wireframe(dst, {terrain.heights, terrain_side, terrain_turn(frame), 0, 550, false},
+  static Pattern_state<std::vector<real>> terrain;
+  draw_wireframe(dst,
+                 {terrain.get([] { return random_terrain(0.04f); }), terrain_side,
+                  terrain_turn(frame), 0, 550, false},
                  [](real z0) { return grey(1 - (0.5f + z0) * 0.75f); });
 }
 
 void bgp_3d_terrain_ps1(Image& dst, int frame) {
-  static Terrain terrain;
-  terrain.make_once(0.04f);
-  draw_wireframe(dst, {terrain.heights, terrain_side, terrain_turn(frame), 0, 550, true},
+  static Pattern_state<std::vector<real>> terrain;
+  draw_wireframe(dst,
+                 {terrain.get([] { return random_terrain(0.04f); }), terrain_side,
+                  terrain_turn(frame), 0, 550, true},
                  [](real z0) { return red(1 - (0.5f + z0) * 0.75f); });
 }
 
 void bgp_3d_waves(Image& dst, int frame) {
-  static Terrain terrain;
-  terrain.make_once(0.035f);
-  for (real& height : terrain.heights)
+  static Pattern_state<std::vector<real>> terrain;
+  std::vector<real>& heights = terrain.get([] { return random_terrain(0.035f); });
+  for (real& height : heights)
     height = std::min(std::max(height + rndr_fast() * 0.004f - 0.002f, 0.f), 0.035f);
   draw_wireframe(dst,
-                 {terrain.heights, terrain_side, -0.5f, -0.1f, 250 * std::cos(0.01 * frame) + 850,
-                  false},
+                 {heights, terrain_side, -0.5f, -0.1f, 250 * std::cos(0.01 * frame) + 850, false},
                  [](real z0) { return grey(1 - (0.5f + z0)); });
   shade_columns(dst);
 }
 
 void bgp_3d_rain_waves(Image& dst, int frame) {
   constexpr int side = 60;
-  static Wave_grid water(0.35f);
+  static Pattern_state<Wave_grid> state;
+  Wave_grid& water = state.get([] { return Wave_grid(0.35f); });
   water.fit(side, side);
   const int d = frame / 2;
   if (d % 1200 == 0)
@@ -210,14 +211,23 @@ void bgp_3d_rain_waves(Image& dst, int frame) {
   shade_columns(dst);
 }
 
+// Both layers of noise, their maximum and the darkening, row by row in one parallel pass.
 void bgp_3d_sky(Image& dst, int frame) {
   const Vec offset(static_cast<real>(frame) / 6, static_cast<real>(-frame) / 5);
-  value_noise(dst, offset, 3, 3, 0.1f, 1);
-  static Image upper;
-  upper.init(dst.w, dst.h);
-  value_noise(upper, offset, 2, 4, 0.3f, 2);
-  fill_pixels(dst, [&](int x, int y) {
-    return blend_sub_safe(70, blend_max(upper(x, y), dst(x, y)));
+  const int w = dst.w;
+  const Value_noise lower(w, dst.h, offset, 3, 3, 0.1f, 1);
+  const Value_noise upper(w, dst.h, offset, 2, 4, 0.3f, 2);
+  graphic::for_static_blocks(dst.h, dst.size > graphic::small_image_pixels, [&](int first,
+                                                                               int count) {
+    Value_noise::Rows lower_rows(lower), upper_rows(upper);
+    std::vector<Pal8> clouds(w);
+    for (int y = first; y < first + count; ++y) {
+      Pal8* row = dst.row(y);
+      lower_rows.row(y, row);
+      upper_rows.row(y, clouds.data());
+      for (int x = 0; x < w; ++x)
+        row[x] = blend_sub_safe(70, blend_max(clouds[x], row[x]));
+    }
   });
 }
 

@@ -1,7 +1,5 @@
 // Mosaics of small black-and-white tiles, enlarged: four that pick their tiles by formulas of
 // the cell and the frame number, and one of blank tiles that lose a pixel every frame.
-#include <mutex>
-
 #include "engine/graphic/sprite/sprite-store.hpp"
 #include "engine/graphic/util/pixel-pass.hpp"
 #include "engine/graphic/util/zoom.hpp"
@@ -14,10 +12,13 @@ namespace {
 constexpr Cstr tile_folder = "graphic/images/misc/bw tiles 4x4/";
 
 // The colour images of the sprites under these names; a name that does not load is left out.
-void append_tiles(std::vector<Image>& tiles, cr<Strs> names) {
+// Each pattern loads its tiles on its first call and keeps them.
+std::vector<Image> load_tiles(cr<Strs> names) {
+  std::vector<Image> tiles;
   for (cr<Str> name : names)
     if (const Shared<Sprite> sprite = ryx::store_sprite.find(name); sprite && !sprite->empty())
       tiles.push_back(sprite->image);
+  return tiles;
 }
 
 Strs folder_tiles() {
@@ -34,17 +35,6 @@ Strs listed_tiles(std::initializer_list<Cstr> files) {
     names.push_back(Str(tile_folder) + file);
   return names;
 }
-
-// A tile set loaded on the first call of its pattern and kept.
-struct Tile_set {
-  std::once_flag loaded;
-  std::vector<Image> tiles;
-
-  const std::vector<Image>& load(auto names_of) {
-    std::call_once(loaded, [&] { append_tiles(tiles, names_of()); });
-    return tiles;
-  }
-};
 
 // The mosaic of tiles index(row, column) at a `zoom`th of the frame's size, enlarged by `zoom`.
 // Throws std::out_of_range when there is no tile.
@@ -71,19 +61,19 @@ const Image& mosaic(const std::vector<Image>& tiles, cr<Image> dst, auto index) 
 }
 
 void bgp_tiles_1(Image& dst, int frame) {
-  static Tile_set set;
+  static Pattern_state<std::vector<Image>> tiles;
   Xorshift128 generator = fixed_sequence();
   const auto step = static_cast<std::uint32_t>(static_cast<int>(static_cast<real>(frame) * 0.025f));
-  insert_fast(dst, mosaic<4>(set.load(folder_tiles), dst, [&](int, int) -> std::uint64_t {
-                return step + generator.next();
-              }));
+  insert_fast(dst, mosaic<4>(tiles.get([] { return load_tiles(folder_tiles()); }), dst,
+                             [&](int, int) -> std::uint64_t { return step + generator.next(); }));
 }
 
 void bgp_tiles_2(Image& dst, int frame) {
-  static Tile_set set;
-  insert_fast(dst, mosaic<4>(set.load(folder_tiles), dst, [&](int i, int j) -> std::uint64_t {
-                return static_cast<std::uint32_t>(i | (j + (frame >> 2)));
-              }));
+  static Pattern_state<std::vector<Image>> tiles;
+  insert_fast(dst, mosaic<4>(tiles.get([] { return load_tiles(folder_tiles()); }), dst,
+                             [&](int i, int j) -> std::uint64_t {
+                               return static_cast<std::uint32_t>(i | (j + (frame >> 2)));
+                             }));
 }
 
 // A float into a 64-bit index, negative values as their two's complement; 0 beyond its range.
@@ -92,10 +82,10 @@ std::uint64_t wrapped_index(real v) {
 }
 
 void bgp_tiles_3(Image& dst, int frame) {
-  static Tile_set set;
-  const std::vector<Image>& tiles = set.load([] {
-    return listed_tiles({"black.png", "pixel.png", "cube small.png", "cube small 2.png", "cube.png",
-                         "white.png"});
+  static Pattern_state<std::vector<Image>> state;
+  const std::vector<Image>& tiles = state.get([] {
+    return load_tiles(listed_tiles(
+        {"black.png", "pixel.png", "cube small.png", "cube small 2.png", "cube.png", "white.png"}));
   });
   const real l = static_cast<real>(frame) * 1.6f;
   const real m = 0.07f - 0.07f * std::cos(0.5f * l * 0.0005f);
@@ -110,10 +100,10 @@ void bgp_tiles_3(Image& dst, int frame) {
 }
 
 void bgp_tiles_4(Image& dst, int frame) {
-  static Tile_set set;
-  const std::vector<Image>& tiles = set.load([] {
-    return listed_tiles(
-        {"black.png", "pixel.png", "cube small.png", "circle.png", "circle filled.png"});
+  static Pattern_state<std::vector<Image>> state;
+  const std::vector<Image>& tiles = state.get([] {
+    return load_tiles(listed_tiles(
+        {"black.png", "pixel.png", "cube small.png", "circle.png", "circle filled.png"}));
   });
   const Image& mosaic_image = mosaic<8>(tiles, dst, [&](int i, int j) -> std::uint64_t {
     return (static_cast<std::uint32_t>(i ^ j) + static_cast<std::uint32_t>(frame / 16)) >> 2;
@@ -126,7 +116,9 @@ void bgp_tiles_4(Image& dst, int frame) {
 // pixel of one tile, for good.
 void bgp_tile_corruption(Image& dst, int frame) {
   constexpr int tile_side = 4, tile_count = 16;
-  static std::vector<Image> tiles(tile_count, Image(tile_side, tile_side, Pal8(0)));
+  static Pattern_state<std::vector<Image>> state;
+  std::vector<Image>& tiles = state.get(
+      [] { return std::vector<Image>(tile_count, Image(tile_side, tile_side, Pal8(0))); });
   static Image m;
   static std::vector<std::uint8_t> layout;
   const int rows = dst.h / 2 / tile_side, columns = dst.w / 2 / tile_side;

@@ -13,7 +13,8 @@ void prepare(Wave_grid& grid, cr<Image> dst, int frame) {
 }
 
 void bgp_rain_waves(Image& dst, int frame) {
-  static Wave_grid grid(0.6f);
+  static Pattern_state<Wave_grid> state;
+  Wave_grid& grid = state.get([] { return Wave_grid(0.6f); });
   prepare(grid, dst, frame);
   const real drop = rndr_fast() * 15 - 7.5f;
   grid.cells[patterns_minstd() % grid.cells.size()].height += drop;
@@ -42,7 +43,8 @@ void stroke(Wave_grid& grid) {
 }
 
 void bgp_line_waves(Image& dst, int frame) {
-  static Wave_grid grid(2);
+  static Pattern_state<Wave_grid> state;
+  Wave_grid& grid = state.get([] { return Wave_grid(2); });
   prepare(grid, dst, frame);
   if (frame % 30 == 0)
     for (int i = 0; i < 5; ++i)

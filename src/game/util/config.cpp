@@ -475,6 +475,8 @@ void load_config() {
   document_from_file = true;
 }
 
+void forget_loaded_config() { document_from_file = false; }
+
 void save_config() {
   if (!document_from_file) {
     ryx::log_warning() << "конфиг не сохранён: файл " << in_quotes(config_path())

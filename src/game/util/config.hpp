@@ -15,5 +15,9 @@ void load_config();
 // values, and so does a key without a binding.
 void save_config();
 
+// Until the next load, saving leaves the file alone, as at start-up; for tests that share a
+// process.
+void forget_loaded_config();
+
 // Warns when a settings node is null or empty.
 void node_check(cr<json> node);

@@ -45,6 +45,11 @@ void raise_kept_error() {
   std::rethrow_exception(first.error);
 }
 
+void forget_glfw_errors() {
+  kept.clear();
+  gamma_restored = false;
+}
+
 std::size_t kept_error_count() { return kept.size(); }
 
 void drop_errors_since(std::size_t mark, cr<Str> what) {

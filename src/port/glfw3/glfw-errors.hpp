@@ -15,6 +15,10 @@ void keep_error(std::exception_ptr error, bool from_glfw);
 // raised, the monitor gets its linear gamma back.
 void raise_kept_error();
 
+// Forgets the kept errors and that gamma was given back, as at start-up; for tests that share a
+// process.
+void forget_glfw_errors();
+
 // Marks where the errors of one call begin.
 std::size_t kept_error_count();
 // Forgets the errors kept since the mark, logging each as a warning about `what`.

@@ -39,9 +39,10 @@ void Run_loop::pass(Loop_platform& platform, std::atomic_bool& running, Seconds&
   const Seconds dt = ryx::safe_dt;
   accumulate(dt);
   if (dt > 0 && dt < 10) {
+    const Seconds updates_start = platform.get_time();
     run_ticks(platform, running);
     if (graphic::enable_render)
-      frame_slot(platform, dt);
+      frame_slot(platform, dt, platform.get_time() - updates_start);
   }
   measure(platform, last);
 }
@@ -73,7 +74,7 @@ void Run_loop::run_ticks(Loop_platform& platform, const std::atomic_bool& runnin
   }
 }
 
-void Run_loop::frame_slot(Loop_platform& platform, Seconds dt) {
+void Run_loop::frame_slot(Loop_platform& platform, Seconds dt, Seconds updates_time) {
   frame_timer += dt;
   if (!last_frame_time)
     last_frame_time = platform.get_time();
@@ -96,8 +97,9 @@ void Run_loop::frame_slot(Loop_platform& platform, Seconds dt) {
   } else if (graphic::cpu_safe) {
     // Until the frame slot: the updates owed by then run in its own pass, before it. Time owed
     // to them must not cut the wait short, or the passes after it poll in a loop until the frame
-    // timer runs out (for good in wait-frame mode, where waiting owes them nothing more).
-    const Seconds until_frame = graphic::frame_period - frame_timer;
+    // timer runs out (for good in wait-frame mode, where waiting owes them nothing more). The
+    // updates this pass ran are time gone, or each frame would come late by them.
+    const Seconds until_frame = graphic::frame_period - frame_timer - updates_time;
     const Seconds delay = std::clamp(until_frame, 0.0, 1.0) - delay_timer_correction;
     if (delay > 0 && delay < 180)
       platform.sleep(delay);

@@ -60,8 +60,16 @@ struct Fast_random {
   std::uint32_t state = 1;
 
   real next() {
-    state = (state * 8'253'729u + 2'396'403u) % 32'767u;
+    state = mod_32767(state * 8'253'729u + 2'396'403u);
     return static_cast<real>(state) * (1.f / 32'767);
+  }
+
+  // x mod (2^15 − 1) by folding, as 2^15 ≡ 1: shorter than the division's multiply, and the
+  // generator's steps wait on each other.
+  static std::uint32_t mod_32767(std::uint32_t x) {
+    x = (x & 0x7FFF) + (x >> 15);
+    x = (x & 0x7FFF) + (x >> 15);
+    return x >= 32'767 ? x - 32'767 : x;
   }
 };
 
@@ -80,6 +88,8 @@ constinit Minstd raw_engine, unsigned_engine, int_engine, real_engine;
 constinit Minstd fast_engine, fast_engine_b, max_engine, enemy_engine;
 constinit Fast_random fast_real;
 constinit std::uint8_t byte_pos = 0;
+constexpr std::array minstd_engines{&raw_engine,  &unsigned_engine, &int_engine, &real_engine,
+                                    &fast_engine, &fast_engine_b,   &max_engine, &enemy_engine};
 
 void warm_up() {
   for (int round = 0; round < 10; ++round) {
@@ -100,13 +110,23 @@ void set_rnd_seed(std::uint32_t seed) {
 #pragma omp critical(rnd_seeding)
   {
     rnd_seed = seed == 0 ? 97'997 : seed;
-    for (Minstd* engine : {&raw_engine, &unsigned_engine, &int_engine, &real_engine, &fast_engine,
-                           &fast_engine_b, &max_engine, &enemy_engine})
+    for (Minstd* engine : minstd_engines)
       engine->seed(rnd_seed);
     fast_real.state = rnd_seed;
     byte_pos = static_cast<std::uint8_t>(rnd_seed);
   }
   warm_up();
+}
+
+void reset_rnd_generators() {
+#pragma omp critical(rnd_seeding)
+  {
+    rnd_seed = 1;
+    for (Minstd* engine : minstd_engines)
+      *engine = {};
+    fast_real = {};
+    byte_pos = 0;
+  }
 }
 
 std::uint32_t get_rnd_seed() {

@@ -6,6 +6,8 @@
 // Seeds every generator; 0 stands for 97997. Not while a parallel loop runs.
 void set_rnd_seed(std::uint32_t seed);
 std::uint32_t get_rnd_seed();
+// Puts every generator back as the program starts, unseeded; for tests that share a process.
+void reset_rnd_generators();
 
 // Locked generators: safe inside parallel loops.
 std::uint32_t rndu_raw();                                 // 1..2147483646

@@ -97,7 +97,7 @@ private:
       chunk.inner_to = c == chunks - 1 ? chunk.to : std::max(chunk.to - p, chunk.inner_from);
     }
     // Each step waits for the one before, so a thread runs four chunks in step with each other.
-    constexpr int lanes = 4;
+    constexpr int lanes = 8;
     const int groups = (chunks + lanes - 1) / lanes;
 #pragma omp parallel for schedule(static) num_threads(graphic::pass_threads())
     for (int g = 0; g < groups; ++g) {

@@ -183,16 +183,35 @@ const Dither_matrix dither_matrix = [] {
   return m;
 }();
 
+namespace {
+
+// What each index becomes at each place of the tile: the one-bit rule worked out once.
+using One_bit_dots = std::array<std::array<std::array<Pal8, 256>, tile>, tile>;
+
+One_bit_dots one_bit_dots() {
+  One_bit_dots dots;
+  for (int y = 0; y < tile; ++y)
+    for (int x = 0; x < tile; ++x)
+      for (int i = 0; i < 256; ++i) {
+        const Pal8 p = i;
+        const bool bright = dither_matrix[y][x] + p.to_real() >= 0.5f;
+        dots[y][x][i] = bright ? (p.is_red() ? Pal8::red_end : Pal8::white) : Pal8::black;
+      }
+  return dots;
+}
+
+} // namespace
+
 void dither_1bit(Image& img) {
   if (img.empty())
     return;
+  static const One_bit_dots dots = one_bit_dots();
   const int w = img.w, h = img.h;
 #pragma omp parallel for collapse(2) schedule(static) num_threads(graphic::pass_threads())
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) {
       Pal8& p = img(x, y);
-      const bool bright = dither_matrix[y & 15][x & 15] + p.to_real() >= 0.5f;
-      p = bright ? (p.is_red() ? Pal8::red_end : Pal8::white) : Pal8::black;
+      p = dots[y & 15][x & 15][p];
     }
 }
 

@@ -78,8 +78,14 @@ void walk_line(i64 x0, i64 y0, i64 x1, i64 y1, int w, int h, auto plot) {
   const i64 minor_step = length == 0 ? 0 : (y1 - y0) * one / length;
   const i64 minor_start = y0 * one + one / 2;
 
-  Steps k = steps_within({0, length}, x0, dir, 0, w - 1);
-  k = steps_within(k, minor_start, minor_step, 0, h * one - 1);
+  // With both ends inside every step is, and the divisions of the narrowing are saved.
+  const bool inside =
+      x0 >= 0 && x0 < w && x1 >= 0 && x1 < w && y0 >= 0 && y0 < h && y1 >= 0 && y1 < h;
+  Steps k{0, length};
+  if (!inside) {
+    k = steps_within(k, x0, dir, 0, w - 1);
+    k = steps_within(k, minor_start, minor_step, 0, h * one - 1);
+  }
   for (i64 i = k.first; i <= k.last; ++i) {
     const auto major = static_cast<int>(x0 + dir * i);
     const auto minor = static_cast<int>((minor_start + minor_step * i) >> 16);

@@ -57,8 +57,15 @@ int light_noise_step() {
   return x > 0 ? static_cast<int>(x * 222) : 0;
 }
 
+// How the rays blend: through the blend's table when it has one, found once for all rays.
+struct Ray_blend {
+  blend_pf bf;
+  int alpha;
+  std::optional<Blend_table> table = table_of(bf, alpha);
+};
+
 // Blends the pixels at + k * dir, for k from 0 to length - 1, that lie inside.
-void draw_ray(Image& dst, Vec_base<i64> at, Veci dir, i64 length, blend_pf bf, int alpha,
+void draw_ray(Image& dst, Vec_base<i64> at, Veci dir, i64 length, const Ray_blend& blend,
               auto shade) {
   i64 first = 0, last = length - 1;
   const auto keep_inside = [&](i64 from, int step, int side) {
@@ -72,15 +79,17 @@ void draw_ray(Image& dst, Vec_base<i64> at, Veci dir, i64 length, blend_pf bf, i
   };
   keep_inside(at.x, dir.x, dst.w);
   keep_inside(at.y, dir.y, dst.h);
-  const auto pixel = [&](i64 k) -> Pal8& {
-    return dst(static_cast<int>(at.x + dir.x * k), static_cast<int>(at.y + dir.y * k));
-  };
-  if (const std::optional<Blend_table> table = table_of(bf, alpha))
-    for (i64 k = first; k <= last; ++k)
-      pixel(k) = (*table)(shade(k), pixel(k));
+  if (first > last)
+    return;
+  Pal8* pixel =
+      &dst(static_cast<int>(at.x + dir.x * first), static_cast<int>(at.y + dir.y * first));
+  const std::ptrdiff_t stride = std::ptrdiff_t{dir.y} * dst.w + dir.x;
+  if (blend.table)
+    for (i64 k = first; k <= last; ++k, pixel += stride)
+      *pixel = (*blend.table)(shade(k), *pixel);
   else
-    for (i64 k = first; k <= last; ++k)
-      pixel(k) = bf(shade(k), pixel(k), alpha);
+    for (i64 k = first; k <= last; ++k, pixel += stride)
+      *pixel = blend.bf(shade(k), *pixel, blend.alpha);
 }
 
 // Medium quality and low quality rays save half their work this way.
@@ -150,14 +159,14 @@ void draw_rays(Image& dst, Vec centre, real radius, real life, std::uint8_t flag
   const Vec at = vec_floor(centre);
   if (length < 1 || graphic::is_far(at))
     return;
-  const int alpha = static_cast<int>(std::clamp(life * 255, -1e9f, 1e9f));
+  const Ray_blend blend{.bf = bf, .alpha = static_cast<int>(std::clamp(life * 255, -1e9f, 1e9f))};
   const auto ray = [&](Veci dir, i64 ray_length) {
     if (ray_length <= longest_cached_ray) {
       const Pal8* shades = ray_shades(ray_length).data();
-      draw_ray(dst, Vec_base<i64>(at), dir, ray_length, bf, alpha,
+      draw_ray(dst, Vec_base<i64>(at), dir, ray_length, blend,
                [shades](i64 k) { return shades[k]; });
     } else {
-      draw_ray(dst, Vec_base<i64>(at), dir, ray_length, bf, alpha,
+      draw_ray(dst, Vec_base<i64>(at), dir, ray_length, blend,
                [ray_length](i64 k) { return ray_shade(k, ray_length); });
     }
   };

@@ -231,13 +231,13 @@ constexpr Physics_config white_dots{.bound = 1,
                                     .seed = 97'997};
 
 void bgp_physics_1(Image& dst, int) {
-  static Physics_pattern pattern(red_rings, 433);
-  pattern.draw(dst);
+  static Pattern_state<Physics_pattern> pattern;
+  pattern.get([] { return Physics_pattern(red_rings, 433); }).draw(dst);
 }
 
 void bgp_physics_2(Image& dst, int) {
-  static Physics_pattern pattern(white_dots, 300);
-  pattern.draw(dst);
+  static Pattern_state<Physics_pattern> pattern;
+  pattern.get([] { return Physics_pattern(white_dots, 300); }).draw(dst);
 }
 
 RYX_BGP_FUNCTION(bgp_physics_1);

@@ -17,10 +17,7 @@ namespace {
 
 constexpr Delta_time screen_lifetime = 3.5;
 
-std::vector<Cmd::Family>& families() {
-  static std::vector<Cmd::Family> registered;
-  return registered;
-}
+constinit Unique<Cmd> the_processor; // ryx::cmd()
 
 // What a report shows when it is not UTF-8: every byte outside ASCII as \xNN.
 Str ascii_escaped(cr<Str> text) {
@@ -34,6 +31,11 @@ Str ascii_escaped(cr<Str> text) {
 }
 
 } // namespace
+
+std::vector<Cmd::Family>& Cmd::families() {
+  static std::vector<Family> registered;
+  return registered;
+}
 
 bool Cmd::register_family(Family family) {
   families().push_back(family);
@@ -185,6 +187,9 @@ Str Cmd::join_words(cr<Strs> words, std::size_t first) {
 }
 
 Cmd& ryx::cmd() {
-  static Cmd processor;
-  return processor;
+  if (!the_processor)
+    the_processor = std::make_unique<Cmd>();
+  return *the_processor;
 }
+
+void ryx::forget_cmd() { the_processor.reset(); }

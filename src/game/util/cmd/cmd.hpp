@@ -36,6 +36,8 @@ public:
   // unit can register itself during static initialisation:
   //   const bool registered = Cmd::register_family(add_level_commands);
   static bool register_family(Family family);
+  // Those registered so far, in order.
+  static std::vector<Family>& families();
 
   std::vector<Unique<Command>> commands; // sorted by name but for aliases appended later
   Str last_line;                         // the last non-empty line executed
@@ -87,4 +89,6 @@ namespace ryx {
 // The one processor, built at its first use. Families get their processor as an argument and
 // must not call this while it is being built.
 Cmd& cmd();
+// The next cmd() builds a new processor; for tests that share a process.
+void forget_cmd();
 } // namespace ryx
