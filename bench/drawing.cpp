@@ -78,11 +78,12 @@ void rotate_sprite_64_directions(benchmark::State& state) {
       if ((x - 32) * (x - 32) + (y - 32) * (y - 32) > 30 * 30)
         mask(x, y) = Sprite::transparent;
   const Sprite src(std::move(picture), std::move(mask));
+  std::vector<real> degrees(64);
+  for (int direction = 0; direction < 64; ++direction)
+    degrees[direction] = static_cast<real>(direction) * 360 / 64;
   measure(state, [&] {
-    for (int direction = 0; direction < 64; ++direction) {
-      Vec offset(-32, -32);
-      benchmark::DoNotOptimize(rotate_sprite(src, static_cast<real>(direction) * 360 / 64, offset));
-    }
+    std::vector<Vec> offsets(64, Vec(-32, -32));
+    benchmark::DoNotOptimize(rotate_sprite_directions(src, degrees, offsets));
   });
 }
 BENCHMARK(rotate_sprite_64_directions)->Unit(benchmark::kMillisecond);

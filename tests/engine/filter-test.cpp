@@ -85,6 +85,16 @@ TEST(Blur, apply_blur_follows_the_setting_and_the_lag) {
   }
 }
 
+TEST(Blur, an_empty_picture_leaves_the_destination_alone) {
+  for (const auto blur : {box_blur_h, blur_grey, blur_disc}) {
+    blurred(blur, test_picture(20, 14)); // a grey copy of it once stayed behind for the next
+    const Image before = test_picture(12, 9);
+    Image dst = before;
+    blur(dst, Image());
+    EXPECT_EQ(rows_of(dst), rows_of(before));
+  }
+}
+
 TEST(Dither, matrix_is_the_bayer_matrix_by_columns) {
   EXPECT_THAT(dither_matrix[0],
               testing::Pointwise(

@@ -6,10 +6,12 @@
 #include <functional>
 
 #include "engine/drawing-support.hpp"
+#include "engine/graphic/quality.hpp"
 #include "engine/graphic/image/blend.hpp"
 #include "engine/graphic/util/blur.hpp"
 #include "engine/graphic/util/dither.hpp"
 #include "engine/graphic/util/insert.hpp"
+#include "engine/graphic/util/light.hpp"
 #include "engine/graphic/util/pixel-pass.hpp"
 #include "engine/graphic/util/pixel-scale.hpp"
 #include "engine/graphic/util/resize.hpp"
@@ -356,10 +358,18 @@ Image reference_disc_blur(cr<Image> src) {
 TEST_F(Reference_loops, blurs_on_one_and_on_eight_threads) {
   const std::pair<Cstr, void (*)(Image&, cr<Image>)> blurs[]{
       {"box_blur_h", box_blur_h}, {"blur_grey", blur_grey}, {"blur_disc", blur_disc}};
+  // Pictures with runs, noise, and flat ones, whose sums lie on the edges of the indices.
+  std::vector<std::pair<Str, Image>> pictures;
+  for (const Veci size : {Veci(150, 70), Veci(77, 3), Veci(11, 5), Veci(10, 4), Veci(8, 9),
+                          Veci(1, 1), Veci(41, 37)})
+    pictures.emplace_back(fmt::format("runs {}x{}", size.x, size.y),
+                          ramp_picture(random, size.x, size.y));
+  pictures.emplace_back("noise 67x19", random.picture(67, 19));
+  for (const int value : {1, 17, 100, 111, 221, 222, 223, 240, 254, 255})
+    pictures.emplace_back(fmt::format("flat {}", value), Image(29, 13, value));
   for (const bool avx2 : avx2_settings()) {
     graphic::avx2_loops = avx2;
-    for (const Veci size : {Veci(150, 70), Veci(77, 3), Veci(11, 5), Veci(10, 4), Veci(1, 1)}) {
-      const Image src = ramp_picture(random, size.x, size.y);
+    for (const auto& [name, src] : pictures) {
       const Image expected[]{reference_box_blur(src), reference_box_blur(reference_grey(src)),
                              reference_disc_blur(src)};
       for (int k = 0; k < 3; ++k)
@@ -370,8 +380,8 @@ TEST_F(Reference_loops, blurs_on_one_and_on_eight_threads) {
             return dst;
           });
           EXPECT_EQ(first_difference(blurred, expected[k]), "")
-              << blurs[k].first << " of " << size.x << "x" << size.y << " on " << threads
-              << " threads, AVX2 " << avx2;
+              << blurs[k].first << " of " << name << " on " << threads << " threads, AVX2 "
+              << avx2;
         }
     }
   }
@@ -609,6 +619,163 @@ TEST_F(Reference_loops, scale3x_and_the_reductions_by_three) {
               << "pattern " << static_cast<int>(pattern) << ", reduction "
               << static_cast<int>(compute) << ", " << threads;
       }
+  }
+}
+
+TEST_F(Reference_loops, high_quality_lights_render_every_sphere_afresh_with_new_noise) {
+  graphic::light_quality = Light_quality::high;
+  const Image background = random.picture(90, 70);
+  // The same radius twice, another, then the first again: each draw darkens its rows anew.
+  std::vector<std::pair<std::uint64_t, Vec>> lights;
+  for (const std::uint64_t radius : {9, 9, 4, 9, 30, 30}) {
+    const int side = static_cast<int>(2 * 2.3333333f * static_cast<real>(radius));
+    lights.emplace_back(radius, random.position(side, side, background.w, background.h));
+  }
+  const auto draws = [&](bool reference) {
+    Image canvas = background;
+    set_light_noise_state(1);
+    std::uint32_t state = 1;
+    for (const auto& [radius, pos] : lights) {
+      const Light light{.time = 1, .duration = 1, .blend = blend_max, .radius = radius};
+      if (!reference) {
+        light.draw(canvas, pos);
+        continue;
+      }
+      const real r = 2.3333333f * static_cast<real>(radius);
+      const auto side = static_cast<int>(std::ceil(2 * r));
+      Image sphere(side, side);
+      const double m = static_cast<double>(r) - 0.5;
+      for (int y = 0; y < side; ++y) {
+        state = (state * 8'253'729u + 2'396'403u) % 32'767u;
+        const real noise = static_cast<real>(state) * 3.0518509e-5f * 0.17f;
+        const int step = noise > 0 ? static_cast<int>(noise * 222) : 0;
+        for (int x = 0; x < side; ++x) {
+          const double d = std::sqrt((m - x) * (m - x) + (m - y) * (m - y));
+          const double v = std::pow((1 - d / r) * (1 - d / r), 2.200000047683716);
+          const Pal8 grey = v >= 1 ? Pal8::white : (v > 0 ? static_cast<int>(v * 222) : 0);
+          sphere(x, y) = table_sub_safe[step << 8 | grey];
+        }
+      }
+      reference_insert(canvas, sphere, nullptr, pos - Vec(r, r),
+                       [](Pal8 in, Pal8 bg) { return blend_max(in, bg); });
+    }
+    return canvas;
+  };
+  const Image expected = draws(true);
+  for (const bool avx2 : avx2_settings()) {
+    graphic::avx2_loops = avx2;
+    for (const int threads : {1, 8})
+      EXPECT_EQ(first_difference(on_threads(threads, [&] { return draws(false); }), expected), "")
+          << threads << " threads, AVX2 " << avx2;
+  }
+}
+
+// The pipeline of rotate_sprite made of its public steps, each a pass of its own.
+Sprite turned_by_steps(cr<Sprite> src, real degree, Vec& offset, Vec centre,
+                       Color_get_pattern cgp, Color_compute ccf) {
+  const Sprite big = pixel_upscale_x3(src);
+  offset *= 3;
+  const auto side =
+      static_cast<int>(std::ceil(static_cast<real>(std::max(big.image.w, big.image.h) * 1.3)));
+  Sprite turned(Image(side, side, 0), Image(side, side, Sprite::transparent));
+  rotate(big, turned, center_point(big) + centre, center_point(turned), degree);
+  const Vec corner = offset - Vec(Veci(side, side) - Veci(big.image.w, big.image.h)) * 0.5f;
+  const Vec pivot = centre - Vec(side, side) * 0.5f;
+  const auto theta = static_cast<real>(degree * 3.14159265358979323846 / 180);
+  const double c = std::cos(static_cast<double>(theta)), s = std::sin(static_cast<double>(theta));
+  const Vec d = corner - pivot;
+  offset = Vec(pivot.x + c * d.x - s * d.y, pivot.y + s * d.x + c * d.y) / 3;
+  return crop_by_mask(pixel_downscale_x3(turned, cgp, ccf), offset);
+}
+
+TEST_F(Reference_loops, turned_sprites_come_out_as_from_their_steps_one_by_one) {
+  using enum Color_compute;
+  for (const bool avx2 : avx2_settings()) {
+    graphic::avx2_loops = avx2;
+    for (int trial = 0; trial < 24; ++trial) {
+      const int w = trial == 0 ? 1 : random.between(1, 40), h = random.between(1, 40);
+      Sprite src(random.picture(w, h), Image(w, h));
+      for (Pal8& m : src.mask) // mostly opaque or transparent, sometimes anything
+        m = random.below(3) == 0 ? Sprite::transparent
+                                 : (random.below(6) == 0 ? Pal8(random.below(256)) : Pal8(0));
+      const real degree = trial < 4 ? std::array{90.f, 45.f, -30.f, 1e-3f}[trial]
+                                    : static_cast<real>(random.between(-720, 720)) / 3;
+      const Vec centre(random.between(-9, 9) * 0.5f, random.between(-9, 9) * 0.5f);
+      const Vec start(random.between(-40, 0), random.between(-40, 0));
+      const auto cgp = static_cast<Color_get_pattern>(trial % 2);
+      const Color_compute ccf = std::array{most_common, max, min, average}[trial / 2 % 4];
+      Vec expected_offset = start;
+      const Sprite expected = turned_by_steps(src, degree, expected_offset, centre, cgp, ccf);
+      for (const int threads : {1, 8}) {
+        Vec offset = start;
+        const Sprite turned =
+            on_threads(threads, [&] { return rotate_sprite(src, degree, offset, centre, cgp, ccf); });
+        const auto where = fmt::format("{}x{} by {}°, pattern {}, reduction {}, {} threads, AVX2 {}",
+                                       w, h, degree, static_cast<int>(cgp),
+                                       static_cast<int>(ccf), threads, avx2);
+        EXPECT_EQ(first_difference(turned.image, expected.image), "") << where;
+        EXPECT_EQ(first_difference(turned.mask, expected.mask), "") << where;
+        EXPECT_EQ(offset, expected_offset) << where;
+      }
+    }
+  }
+}
+
+TEST_F(Reference_loops, directions_turned_together_come_out_as_each_from_its_steps) {
+  for (const bool avx2 : avx2_settings()) {
+    graphic::avx2_loops = avx2;
+    for (int trial = 0; trial < 6; ++trial) {
+      const int w = random.between(1, 30), h = random.between(1, 30);
+      Sprite src(random.picture(w, h), Image(w, h));
+      for (Pal8& m : src.mask)
+        m = random.below(3) == 0 ? Sprite::transparent : Pal8(0);
+      // A quarter turn, none, a frame's steps and a few anywhere.
+      std::vector<real> degrees{90, 0, 22.5f, 45, 67.5f};
+      for (int k = 0; k < 3; ++k)
+        degrees.push_back(static_cast<real>(random.between(-720, 720)) / 3);
+      const Vec centre(random.between(-9, 9) * 0.5f, random.between(-9, 9) * 0.5f);
+      const Vec start(random.between(-40, 0), random.between(-40, 0));
+      const auto cgp = static_cast<Color_get_pattern>(trial % 2);
+      const auto ccf = static_cast<Color_compute>(trial % 4);
+      for (const int threads : {1, 8}) {
+        std::vector<Vec> offsets(degrees.size(), start);
+        const std::vector<Sprite> turned = on_threads(
+            threads, [&] { return rotate_sprite_directions(src, degrees, offsets, centre, cgp, ccf); });
+        ASSERT_EQ(turned.size(), degrees.size());
+        for (std::size_t d = 0; d < degrees.size(); ++d) {
+          Vec expected_offset = start;
+          const Sprite expected =
+              degrees[d] == 0 ? crop_by_mask(src, expected_offset)
+                              : turned_by_steps(src, degrees[d], expected_offset, centre, cgp, ccf);
+          const auto where = fmt::format("{}x{} by {}°, {} threads, AVX2 {}", w, h, degrees[d],
+                                         threads, avx2);
+          EXPECT_EQ(first_difference(turned[d].image, expected.image), "") << where;
+          EXPECT_EQ(first_difference(turned[d].mask, expected.mask), "") << where;
+          EXPECT_EQ(offsets[d], expected_offset) << where;
+        }
+      }
+    }
+  }
+}
+
+TEST_F(Reference_loops, many_directions_of_a_large_sprite_come_out_as_turned_one_by_one) {
+  // 80 directions of a 100 x 100 sprite hold more reduced pixels than are kept at a time.
+  Sprite src(random.picture(100, 100), Image(100, 100));
+  for (Pal8& m : src.mask)
+    m = random.below(4) == 0 ? Sprite::transparent : Pal8(0);
+  std::vector<real> degrees(80);
+  for (std::size_t d = 0; d < degrees.size(); ++d)
+    degrees[d] = static_cast<real>(d) * 4.5f;
+  std::vector<Vec> offsets(degrees.size(), Vec(-50, -50));
+  const std::vector<Sprite> turned =
+      on_threads(8, [&] { return rotate_sprite_directions(src, degrees, offsets); });
+  ASSERT_EQ(turned.size(), degrees.size());
+  for (std::size_t d = 0; d < degrees.size(); ++d) {
+    Vec offset(-50, -50);
+    const Sprite expected = rotate_sprite(src, degrees[d], offset);
+    EXPECT_EQ(first_difference(turned[d].image, expected.image), "") << degrees[d] << "°";
+    EXPECT_EQ(first_difference(turned[d].mask, expected.mask), "") << degrees[d] << "°";
+    EXPECT_EQ(offsets[d], offset) << degrees[d] << "°";
   }
 }
 

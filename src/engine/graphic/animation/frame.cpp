@@ -49,18 +49,25 @@ void Frame::reinit_directions_by_source() {
   }
   const bool by_quarter_turns = directions % 4 == 0;
   const std::size_t turned_count = by_quarter_turns ? directions / 4 : directions;
-  for (std::size_t i = 0; i < turned_count; ++i)
-    _directs.push_back(turned_direction(i));
+  for (Sprite_ctx& turned : turned_directions(turned_count))
+    _directs.push_back(std::move(turned));
   for (std::size_t i = turned_count; i < directions; ++i)
     _directs.push_back(quarter_turn_of(_directs[i - turned_count], i));
 }
 
-Sprite_ctx Frame::turned_direction(std::size_t index) const {
+std::vector<Sprite_ctx> Frame::turned_directions(std::size_t count) const {
   const auto sprite = source.sprite();
-  Vec offset = source.offset;
-  Sprite result = rotate_sprite(*sprite, static_cast<real>(index) * _degree_step, offset,
-                                rotate_offset, cgp, ccf);
-  return {keep_derived_sprite(direction_name(sprite, index), std::move(result)), offset};
+  std::vector<real> degrees(count);
+  for (std::size_t i = 0; i < count; ++i)
+    degrees[i] = static_cast<real>(i) * _degree_step;
+  std::vector<Vec> offsets(count, source.offset);
+  std::vector<Sprite> turned =
+      rotate_sprite_directions(*sprite, degrees, offsets, rotate_offset, cgp, ccf);
+  std::vector<Sprite_ctx> directions;
+  for (std::size_t i = 0; i < count; ++i)
+    directions.push_back(
+        {keep_derived_sprite(direction_name(sprite, i), std::move(turned[i])), offsets[i]});
+  return directions;
 }
 
 Sprite_ctx Frame::quarter_turn_of(cr<Sprite_ctx> earlier, std::size_t index) const {

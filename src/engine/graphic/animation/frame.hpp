@@ -40,6 +40,6 @@ private:
   std::vector<Sprite_ctx> _directs; // direction i shows the source turned by i * degree_step
   real _degree_step = 0;
 
-  Sprite_ctx turned_direction(std::size_t index) const;
+  std::vector<Sprite_ctx> turned_directions(std::size_t count) const; // the first `count`
   Sprite_ctx quarter_turn_of(cr<Sprite_ctx> earlier, std::size_t index) const;
 };

@@ -6,6 +6,7 @@
 #include "engine/graphic/quality.hpp"
 #include "engine/graphic/util/far-points.hpp"
 #include "engine/graphic/util/insert.hpp"
+#include "engine/graphic/util/table-run.hpp"
 #include "engine/graphic/util/threads.hpp"
 #include "engine/timing.hpp"
 #include "util/math/random.hpp"
@@ -107,10 +108,16 @@ void flood(Image& dst, Light_quality quality, real life, blend_pf bf) {
 
 void draw_sphere(Image& dst, Vec centre, real radius, Light_quality quality, blend_pf bf) {
   if (quality == Light_quality::high) {
-    thread_local Image sphere;
-    const auto side = static_cast<int>(std::ceil(2 * radius));
-    sphere.init(side, side);
-    render_sphere<double>(sphere, radius);
+    // The sphere of the last radius is kept from one draw to the next; the noise differs.
+    thread_local real rendered_radius = 0;
+    thread_local Image rendered, sphere;
+    if (!(rendered_radius == radius)) {
+      const auto side = static_cast<int>(std::ceil(2 * radius));
+      rendered.init(side, side);
+      render_sphere<double>(rendered, radius);
+      rendered_radius = radius;
+    }
+    sphere = rendered;
     noise_light(sphere);
     insert(dst, sphere, centre - Vec(radius, radius), bf);
     return;
@@ -186,9 +193,8 @@ void init_light_spheres() {
 
 void noise_light(Image& img) {
   for (int y = 0; y < img.h; ++y) {
-    const Pal8 step = light_noise_step();
-    for (Pal8& p : std::span(img.row(y), img.w))
-      p = pair_lookup(table_sub_safe, step, p);
+    const int step = light_noise_step();
+    map_run(table_sub_safe.data() + (step << 8), img.row(y), img.row(y), img.w);
   }
 }
 

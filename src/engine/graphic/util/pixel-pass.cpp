@@ -17,10 +17,7 @@ void to_red(Image& img) {
   transform_pixels(img, [](Pal8 p) { return Pal8::from_real(p.to_real(), true); });
 }
 
-void red_to_grey_body(Image& dst, cr<Image> src) {
-  if (src.empty())
-    return;
-  dst.init(src.w, src.h);
+cr<std::array<std::uint8_t, 256>> grey_of_red() {
   static const std::array<std::uint8_t, 256> grey = [] {
     std::array<std::uint8_t, 256> map;
     for (int i = 0; i < 256; ++i) {
@@ -30,7 +27,15 @@ void red_to_grey_body(Image& dst, cr<Image> src) {
     }
     return map;
   }();
-  map_pixels(grey.data(), src.data(), dst.data(), src.size, src.size >= small_image_pixels);
+  return grey;
+}
+
+void red_to_grey_body(Image& dst, cr<Image> src) {
+  if (src.empty())
+    return;
+  dst.init(src.w, src.h);
+  map_pixels(grey_of_red().data(), src.data(), dst.data(), src.size,
+             src.size >= small_image_pixels);
 }
 
 void darken(Image& img, int amount) {

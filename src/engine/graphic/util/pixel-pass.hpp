@@ -11,6 +11,9 @@ void to_red(Image& img);
 // `dst` becomes `src` with red pixels turned grey (at 0.2989 of their brightness) and white 222.
 void red_to_grey_body(Image& dst, cr<Image> src);
 
+// The map of red_to_grey_body from each index.
+cr<std::array<std::uint8_t, 256>> grey_of_red();
+
 // Darkens every pixel by `amount` (clamped to 0..255) through table_sub_safe.
 void darken(Image& img, int amount);
 

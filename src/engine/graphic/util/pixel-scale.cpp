@@ -37,36 +37,24 @@ std::array<Pal8, 9> scale3x_block(cr<Image> src, int x, int y) {
                        px(0, 1), px(1, 1));
 }
 
-struct Pixel_set {
-  std::array<Pal8, 9> values;
-  int count = 0;
-};
-
-using Gather = Pixel_set (*)(cr<Image> src, int x, int y);
-using Reduce = Pal8 (*)(cr<Pixel_set> set);
-
-template <std::size_t n>
-Pixel_set gather(cr<Image> src, int x, int y, const std::array<Veci, n>& steps) {
+// The set around (x, y): read straight from the rows inside, mirrored at the edges.
+Pixel_set gather(cr<Image> src, int x, int y, std::span<const Veci> points) {
   Pixel_set set;
-  set.count = n;
+  set.count = static_cast<int>(points.size());
   if (x > 0 && y > 0 && x < src.w - 1 && y < src.h - 1) {
     const Pal8* at = src.row(y) + x;
-    for (std::size_t k = 0; k < n; ++k)
-      set.values[k] = at[steps[k].y * src.w + steps[k].x];
+    for (int k = 0; k < set.count; ++k)
+      set.values[k] = at[points[k].y * src.w + points[k].x];
   } else {
-    for (std::size_t k = 0; k < n; ++k)
-      set.values[k] = src.get(x + steps[k].x, y + steps[k].y, Image_get_mode::mirror);
+    for (int k = 0; k < set.count; ++k)
+      set.values[k] = src.get(x + points[k].x, y + points[k].y, Image_get_mode::mirror);
   }
   return set;
 }
 
-constexpr std::array<Veci, 5> cross_steps{{{0, -1}, {-1, 0}, {0, 0}, {1, 0}, {0, 1}}};
-constexpr std::array<Veci, 9> box_steps{
+constexpr std::array<Veci, 5> cross_points{{{0, -1}, {-1, 0}, {0, 0}, {1, 0}, {0, 1}}};
+constexpr std::array<Veci, 9> box_points{
     {{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {0, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}}};
-
-Pixel_set gather_cross(cr<Image> src, int x, int y) { return gather(src, x, y, cross_steps); }
-
-Pixel_set gather_box(cr<Image> src, int x, int y) { return gather(src, x, y, box_steps); }
 
 // The first value with the most occurrences among n, without branches to mispredict.
 template <int n>
@@ -84,10 +72,12 @@ Pal8 most_common_of(const Pal8* values) {
   return best;
 }
 
-// The sets of the two patterns hold 5 or 9 values.
+// The sets of the two patterns hold 5 or 9 values. Most sets of a sprite are one colour.
 Pal8 most_common(cr<Pixel_set> set) {
-  return set.count == 5 ? most_common_of<5>(set.values.data())
-                        : most_common_of<9>(set.values.data());
+  const Pal8* values = set.values.data();
+  if (std::all_of(values + 1, values + set.count, [&](Pal8 v) { return v == values[0]; }))
+    return values[0];
+  return set.count == 5 ? most_common_of<5>(values) : most_common_of<9>(values);
 }
 
 Pal8 largest(cr<Pixel_set> set) {
@@ -108,22 +98,33 @@ Pal8 average(cr<Pixel_set> set) {
   return Pal8::from_real(sum / static_cast<real>(set.count), red);
 }
 
-Gather gather_of(Color_get_pattern cgp) {
-  static const std::unordered_map<Color_get_pattern, Gather> gathers{
-      {Color_get_pattern::cross, gather_cross}, {Color_get_pattern::box, gather_box}};
-  return gathers.at(cgp);
+} // namespace
+
+std::span<const Veci> pattern_points(Color_get_pattern cgp) {
+  static const std::unordered_map<Color_get_pattern, std::span<const Veci>> patterns{
+      {Color_get_pattern::cross, cross_points}, {Color_get_pattern::box, box_points}};
+  return patterns.at(cgp);
 }
 
-Reduce reduce_of(Color_compute ccf) {
-  static const std::unordered_map<Color_compute, Reduce> reducers{
+Pixel_reduction reduction_of(Color_compute ccf) {
+  static const std::unordered_map<Color_compute, Pixel_reduction> reductions{
       {Color_compute::most_common, most_common},
       {Color_compute::max, largest},
       {Color_compute::min, smallest},
       {Color_compute::average, average}};
-  return reducers.at(ccf);
+  return reductions.at(ccf);
 }
 
-} // namespace
+void upscale_x3_shared(Image& dst, cr<Image> src) {
+  const int w = src.w, size = src.size;
+#pragma omp for schedule(static, 4) nowait
+  for (int i = 0; i < size; ++i) {
+    const int x = i % w, y = i / w;
+    const std::array<Pal8, 9> block = scale3x_block(src, x, y);
+    for (int row = 0; row < 3; ++row)
+      std::copy_n(&block[row * 3], 3, &dst(x * 3, y * 3 + row));
+  }
+}
 
 Image pixel_upscale_x3(cr<Image> src) {
   if (src.empty())
@@ -131,14 +132,8 @@ Image pixel_upscale_x3(cr<Image> src) {
   Image dst(src.w * 3, src.h * 3);
   if (dst.empty())
     return dst;
-  const int w = src.w, size = src.size;
-#pragma omp parallel for schedule(static, 4) num_threads(graphic::pass_threads())
-  for (int i = 0; i < size; ++i) {
-    const int x = i % w, y = i / w;
-    const std::array<Pal8, 9> block = scale3x_block(src, x, y);
-    for (int row = 0; row < 3; ++row)
-      std::copy_n(&block[row * 3], 3, &dst(x * 3, y * 3 + row));
-  }
+#pragma omp parallel num_threads(graphic::pass_threads())
+  upscale_x3_shared(dst, src);
   return dst;
 }
 
@@ -147,12 +142,20 @@ Sprite pixel_upscale_x3(cr<Sprite> src) {
     ryx::log_warning() << "WARNING: pixel_upscale_x3 empty src";
     return src;
   }
-  return {pixel_upscale_x3(src.image), pixel_upscale_x3(src.mask)};
+  Sprite dst(Image(src.image.w * 3, src.image.h * 3), Image(src.mask.w * 3, src.mask.h * 3));
+#pragma omp parallel num_threads(graphic::pass_threads())
+  {
+    if (!dst.image.empty())
+      upscale_x3_shared(dst.image, src.image);
+    if (!dst.mask.empty())
+      upscale_x3_shared(dst.mask, src.mask);
+  }
+  return dst;
 }
 
 Image pixel_downscale_x3(cr<Image> src, Color_get_pattern cgp, Color_compute ccf) {
-  const Gather gather = gather_of(cgp);
-  const Reduce reduce = reduce_of(ccf);
+  const std::span<const Veci> points = pattern_points(cgp);
+  const Pixel_reduction reduce = reduction_of(ccf);
   if (src.empty())
     return {};
   Image dst(src.w / 3, src.h / 3);
@@ -160,7 +163,7 @@ Image pixel_downscale_x3(cr<Image> src, Color_get_pattern cgp, Color_compute ccf
 #pragma omp parallel for schedule(static, 32) num_threads(graphic::pass_threads())
   for (int i = 0; i < size; ++i) {
     const int x = i % w, y = i / w;
-    dst[i] = reduce(gather(src, x * 3, y * 3));
+    dst[i] = reduce(gather(src, x * 3, y * 3, points));
   }
   return dst;
 }

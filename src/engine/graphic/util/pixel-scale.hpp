@@ -2,6 +2,8 @@
 // choice of which pixels take part and how they become one.
 #pragma once
 
+#include <span>
+
 #include "engine/graphic/sprite/sprite.hpp"
 
 // Which pixels around a sample point feed the reduction.
@@ -20,3 +22,22 @@ Sprite pixel_upscale_x3(cr<Sprite> src);
 // A sprite with an empty part warns and comes back as a copy.
 Image pixel_downscale_x3(cr<Image> src, Color_get_pattern cgp, Color_compute ccf);
 Sprite pixel_downscale_x3(cr<Sprite> src, Color_get_pattern cgp, Color_compute ccf);
+
+// The pieces of both, for passes that magnify or reduce pictures that are never made whole.
+
+// Scale3x of `src` into `dst`, three times its size: the source pixels shared out in chunks of 4
+// among the threads of the parallel region that calls it (outside one, the calling thread takes
+// them all), without waiting for the others at the end.
+void upscale_x3_shared(Image& dst, cr<Image> src);
+
+// Pixels around a sample point, in the order of their pattern.
+struct Pixel_set {
+  std::array<Pal8, 9> values;
+  int count = 0;
+};
+
+// Where the pixels of a pattern lie from the sample point, and how a set becomes one pixel.
+// Values outside the enumerations throw std::out_of_range.
+std::span<const Veci> pattern_points(Color_get_pattern cgp);
+using Pixel_reduction = Pal8 (*)(cr<Pixel_set> set);
+Pixel_reduction reduction_of(Color_compute ccf);

@@ -95,6 +95,11 @@ Image resize_bilinear(cr<Image> src, uint w, uint h) {
   // start on it, which is also the row of bottoms of those that end on it. Rows beyond the
   // bottom edge, and the pixel beyond the right edge of every row, are black.
   std::vector<Pal8> padded(src.w + 2), upper(dst.w), lower(dst.w);
+  // Per column the table level of its weight and its near pixel, in one word: one load.
+  static_assert(Image::max_side < 0x10000);
+  std::vector<std::uint32_t> mixes(dst.w);
+  for (int x = 0; x < dst.w; ++x)
+    mixes[x] = static_cast<std::uint32_t>(columns[x].weight << 16 | columns[x].near);
   int upper_row = -1, lower_row = -1;
   const auto mix_across = [&](std::vector<Pal8>& mixed, int r) {
     if (r < src.h)
@@ -102,10 +107,12 @@ Image resize_bilinear(cr<Image> src, uint w, uint h) {
     else
       std::fill_n(padded.data(), src.w, Pal8::black);
     const std::uint8_t* alpha = level_table(table_blend_alpha).data();
+    const auto* pixels = reinterpret_cast<const std::uint8_t*>(padded.data());
     for (int x = 0; x < dst.w; ++x) {
-      const int c = columns[x].near;
+      const std::uint32_t mix = mixes[x];
+      const std::uint8_t* near = pixels + (mix & 0xFFFF);
       // blend_alpha(in, bg, level) is level_lookup(level, in, bg): [level][bg][in].
-      mixed[x] = alpha[columns[x].weight << 16 | padded[c] << 8 | padded[c + 1]];
+      mixed[x] = alpha[(mix & ~0xFFFFu) | near[0] << 8 | near[1]];
     }
   };
   for (int y = 0; y < dst.h; ++y) {

@@ -3,6 +3,9 @@
 // Positive angles and quarter turns go clockwise on screen.
 #pragma once
 
+#include <span>
+#include <vector>
+
 #include "engine/graphic/util/pixel-scale.hpp"
 
 // By steps & 3 quarter turns; an empty source warns and gives an empty result.
@@ -28,3 +31,11 @@ Sprite crop_by_mask(cr<Sprite> src, Vec& offset);
 Sprite rotate_sprite(cr<Sprite> src, real degree, Vec& offset, Vec centre = {},
                      Color_get_pattern cgp = Color_get_pattern::cross,
                      Color_compute ccf = Color_compute::most_common);
+
+// rotate_sprite by each of `degrees`, offsets[i] moving as `offset` does for degrees[i]: the
+// sprite is magnified once, and all directions are turned, reduced and cropped in one parallel
+// region.
+std::vector<Sprite> rotate_sprite_directions(cr<Sprite> src, std::span<const real> degrees,
+                                             std::span<Vec> offsets, Vec centre = {},
+                                             Color_get_pattern cgp = Color_get_pattern::cross,
+                                             Color_compute ccf = Color_compute::most_common);

@@ -38,32 +38,41 @@ void plain_map(const Byte* map, const Byte* in, Byte* out, int count) {
     out[i] = map[in[i]];
 }
 
-// Eight bytes as eight 32-bit lanes.
-RYX_AVX2 inline __m256i widen(const Byte* eight) {
-  return _mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(eight)));
+// The byte shuffle that moves, in each 32-bit lane, the byte chosen by the lane's control (0..3)
+// to byte `k` and clears the others: the control ORed in gives the byte's place in the 128 bits.
+RYX_AVX2 inline __m256i byte_k_places(int k) {
+  alignas(32) std::int8_t places[32];
+  for (int b = 0; b < 32; ++b)
+    places[b] = static_cast<std::int8_t>(b % 4 == k ? b % 16 - k : -128);
+  return _mm256_load_si256(reinterpret_cast<const __m256i*>(places));
 }
 
-// table[index] in each lane. Each lane loads the aligned 4 bytes holding its entry, so no load
-// leaves a table whose length is a multiple of 4, and shifts the entry down.
-RYX_AVX2 inline __m256i gather_bytes(const Byte* table, __m256i index) {
-  const __m256i words =
-      _mm256_i32gather_epi32(reinterpret_cast<const int*>(table), _mm256_srli_epi32(index, 2), 4);
-  const __m256i shift = _mm256_slli_epi32(_mm256_and_si256(index, _mm256_set1_epi32(3)), 3);
-  return _mm256_and_si256(_mm256_srlv_epi32(words, shift), _mm256_set1_epi32(0xFF));
-}
-
-// Four times eight lanes of bytes back into 32 bytes, in order.
-RYX_AVX2 inline __m256i pack_bytes(__m256i a, __m256i b, __m256i c, __m256i d) {
-  const __m256i interleaved =
-      _mm256_packus_epi16(_mm256_packus_epi32(a, b), _mm256_packus_epi32(c, d));
-  return _mm256_permutevar8x32_epi32(interleaved, _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7));
-}
-
+// The entries of 32 pixels. Gather k fetches the aligned 4 bytes holding the entries of pixels
+// 4j + k, j = 0..7, so no load leaves a table whose length is a multiple of 4; a byte shuffle
+// then puts each entry at byte k of lane j, where it already lies in order.
 template <Row row>
-RYX_AVX2 inline __m256i lookup_eight(const Byte* table, const Byte* in, const Byte* out) {
-  const __m256i a = widen(in), b = widen(out);
-  return gather_bytes(table, row == Row::in ? _mm256_or_si256(_mm256_slli_epi32(a, 8), b)
-                                            : _mm256_or_si256(_mm256_slli_epi32(b, 8), a));
+RYX_AVX2 inline __m256i lookup_32(const Byte* table, const Byte* in, const Byte* out) {
+  const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in));
+  const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(out));
+  const __m256i high = row == Row::in ? a : b, low = row == Row::in ? b : a; // of the index
+  // 16-bit indices: of pixels 4j and 4j + 2 in `even`, of 4j + 1 and 4j + 3 in `odd`.
+  const __m256i high_bytes = _mm256_set1_epi32(static_cast<int>(0xFF00FF00));
+  const __m256i even = _mm256_blendv_epi8(low, _mm256_slli_epi32(high, 8), high_bytes);
+  const __m256i odd = _mm256_blendv_epi8(_mm256_srli_epi32(low, 8), high, high_bytes);
+  const __m256i word_bits = _mm256_set1_epi32(0x3FFF);
+  const auto* words = reinterpret_cast<const int*>(table);
+  const __m256i gathered[4]{
+      _mm256_i32gather_epi32(words, _mm256_and_si256(_mm256_srli_epi32(even, 2), word_bits), 4),
+      _mm256_i32gather_epi32(words, _mm256_and_si256(_mm256_srli_epi32(odd, 2), word_bits), 4),
+      _mm256_i32gather_epi32(words, _mm256_srli_epi32(even, 18), 4),
+      _mm256_i32gather_epi32(words, _mm256_srli_epi32(odd, 18), 4)};
+  const __m256i in_word = _mm256_and_si256(low, _mm256_set1_epi8(3));
+  __m256i entries = _mm256_setzero_si256();
+  for (int k = 0; k < 4; ++k)
+    entries = _mm256_or_si256(
+        entries,
+        _mm256_shuffle_epi8(gathered[k], _mm256_or_si256(in_word, byte_k_places(k))));
+  return entries;
 }
 
 template <Row row, bool masked>
@@ -71,10 +80,7 @@ RYX_AVX2 void gathered_run(const Byte* table, const Byte* in, const Byte* mask, 
                            int count) {
   int i = 0;
   for (; i + 32 <= count; i += 32) {
-    __m256i blended = pack_bytes(lookup_eight<row>(table, in + i, out + i),
-                                 lookup_eight<row>(table, in + i + 8, out + i + 8),
-                                 lookup_eight<row>(table, in + i + 16, out + i + 16),
-                                 lookup_eight<row>(table, in + i + 24, out + i + 24));
+    __m256i blended = lookup_32<row>(table, in + i, out + i);
     auto* at = reinterpret_cast<__m256i*>(out + i);
     if constexpr (masked) {
       const __m256i bits = _mm256_and_si256(
@@ -87,24 +93,28 @@ RYX_AVX2 void gathered_run(const Byte* table, const Byte* in, const Byte* mask, 
   plain_run<row, masked>(table, in + i, masked ? mask + i : nullptr, out + i, count - i);
 }
 
-// A 256-entry map as 16 shuffles of 16 entries, each chosen by the high half of the index.
+// A 256-entry map as 16 shuffles of 16 entries by the low half of the index, the results then
+// chosen between in pairs by bit 4 of the index, those by bit 5, and so on.
 RYX_AVX2 void shuffled_map(const Byte* map, const Byte* in, Byte* out, int count) {
   __m256i parts[16];
   for (int part = 0; part < 16; ++part)
     parts[part] = _mm256_broadcastsi128_si256(
         _mm_loadu_si128(reinterpret_cast<const __m128i*>(map + 16 * part)));
-  const __m256i low_bits = _mm256_set1_epi8(0x0F);
   int i = 0;
   for (; i + 32 <= count; i += 32) {
     const __m256i index = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in + i));
-    const __m256i low = _mm256_and_si256(index, low_bits);
-    const __m256i high = _mm256_and_si256(_mm256_srli_epi16(index, 4), low_bits);
-    __m256i mapped = _mm256_setzero_si256();
-    for (int part = 0; part < 16; ++part) {
-      const __m256i chosen = _mm256_cmpeq_epi8(high, _mm256_set1_epi8(static_cast<char>(part)));
-      mapped = _mm256_blendv_epi8(mapped, _mm256_shuffle_epi8(parts[part], low), chosen);
+    const __m256i low = _mm256_and_si256(index, _mm256_set1_epi8(0x0F));
+    __m256i chosen[16];
+    for (int part = 0; part < 16; ++part)
+      chosen[part] = _mm256_shuffle_epi8(parts[part], low);
+    // Bit 4 + b of each byte shifted to bit 7, which blendv reads; within a 16-bit lane the
+    // high byte's top comes from its own bits.
+    for (int b = 0, n = 8; b < 4; ++b, n /= 2) {
+      const __m256i bit = _mm256_slli_epi16(index, 3 - b);
+      for (int k = 0; k < n; ++k)
+        chosen[k] = _mm256_blendv_epi8(chosen[2 * k], chosen[2 * k + 1], bit);
     }
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), mapped);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), chosen[0]);
   }
   plain_map(map, in + i, out + i, count - i);
 }
