@@ -4,10 +4,10 @@
 
 #include <algorithm>
 
-#include "support/canvas-copy.hpp"
-#include "support/late-registration.hpp"
 #include "engine/graphic/font/font-list.hpp"
 #include "game/bgp/bgp-registry.hpp"
+#include "support/canvas-copy.hpp"
+#include "support/late-registration.hpp"
 
 namespace {
 

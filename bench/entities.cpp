@@ -67,8 +67,8 @@ void manager_tick_4000_bullets(benchmark::State& state) {
   Entity_mgr& manager = install_game_entities();
   set_rnd_seed(11);
   for (int i = 0; i < 4000; ++i) {
-    Entity* bullet =
-        manager.make_entity(nullptr, "bullet.player.small", {rndr(40, canvas_w - 40), rndr(40, canvas_h - 40)});
+    Entity* bullet = manager.make_entity(nullptr, "bullet.player.small",
+                                         {rndr(40, canvas_w - 40), rndr(40, canvas_h - 40)});
     bullet->phys.speed = 60;
     bullet->phys.deg = rndr(0, 360);
   }
@@ -130,9 +130,8 @@ void predict_intercept_never_caught(benchmark::State& state) {
   target.pos = {50, 0};
   target.speed = 200;
   target.deg = 10;
-  const double seconds = bench::time_of(state, [&] {
-    benchmark::DoNotOptimize(predict_intercept(bullet, target));
-  });
+  const double seconds =
+      bench::time_of(state, [&] { benchmark::DoNotOptimize(predict_intercept(bullet, target)); });
   state.counters["x_tick"] = seconds / ryx::target_tick_time;
 }
 BENCHMARK(predict_intercept_never_caught);

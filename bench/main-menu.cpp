@@ -52,9 +52,9 @@ void main_menu_draw(benchmark::State& state) {
   menu.draw(frame);
   const std::uint64_t allocations_before = bench::aligned_allocations();
   const double seconds = bench::measure(state, [&] { menu.draw(frame); });
-  state.counters["pixel_allocs"] = static_cast<double>(bench::aligned_allocations() -
-                                                       allocations_before) /
-                                   static_cast<double>(state.iterations());
+  state.counters["pixel_allocs"] =
+      static_cast<double>(bench::aligned_allocations() - allocations_before) /
+      static_cast<double>(state.iterations());
   state.counters["x_blur"] = seconds / canvas_blur_seconds();
   bgp::get_registry().erase(fixture_pattern);
   graphic::canvas.reset();

@@ -4,9 +4,9 @@
 
 #include <omp.h>
 
-#include "support/canvas-copy.hpp"
 #include "engine/graphic/image/blend.hpp"
 #include "game/level/util/tilemap.hpp"
+#include "support/canvas-copy.hpp"
 
 namespace {
 

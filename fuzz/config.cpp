@@ -1,10 +1,10 @@
 // The configuration file: a load either applies it, with every setting within what the game can
 // use and saved back, or fails and leaves the file as it was.
+#include "game/util/config.hpp"
 #include "engine/frame-rate.hpp"
 #include "engine/graphic/canvas.hpp"
 #include "engine/graphic/epge/epge-list.hpp"
 #include "engine/paths.hpp"
-#include "game/util/config.hpp"
 #include "support/fuzz-env.hpp"
 #include "util/file/file-reader.hpp"
 #include "util/log.hpp"

@@ -1,6 +1,6 @@
 // The nickname file: whatever it holds, the loaded nickname can be written as UTF-8.
-#include "game/util/game-settings.hpp"
 #include "game/util/nickname.hpp"
+#include "game/util/game-settings.hpp"
 #include "support/fuzz-env.hpp"
 #include "util/unicode.hpp"
 

@@ -24,9 +24,8 @@ const Bytes settings{'{', '}', '\n'};
 Cmd& console() {
   static Cmd& cmd = []() -> Cmd& {
     Cmd& processor = ryx::cmd();
-    std::erase_if(processor.commands, [](cr<Unique<Cmd::Command>> command) {
-      return command->name() == "abort";
-    });
+    std::erase_if(processor.commands,
+                  [](cr<Unique<Cmd::Command>> command) { return command->name() == "abort"; });
     ryx::soft_exit = [] {};
     write_scratch("build/resources.zip", archive);
     write_scratch("build/configs/config.json", settings);

@@ -3,8 +3,8 @@
 // -max_total_time=S,
 // -seed=N and -max_len=N, and ignores its others, so one command line serves both.
 #include <algorithm>
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -73,10 +73,31 @@ std::vector<Input> inputs_of(const std::vector<std::string>& paths) {
 void run(const Input& input) { LLVMFuzzerTestOneInput(input.data(), input.size()); }
 
 // Tokens that loaders treat specially: numbers at type limits, nesting, text of another type.
-const std::vector<std::string> tokens{
-    "1e400", "-1e300", "1e10", "2147483648", "-2147483649", "18446744073709551615", "-0", "0.5",
-    "[", "]", "{", "}", "\"\"", "null", "true", "[[[[[[[[", "\xff\xfe", "\xed\xa0\x80", "\xc0\xaf",
-    "\x00\x00\x00\x80", "\xff\xff\xff\x7f", "\x00\x00\x00\x00", "PK\x03\x04", "IDAT", "OggS"};
+const std::vector<std::string> tokens{"1e400",
+                                      "-1e300",
+                                      "1e10",
+                                      "2147483648",
+                                      "-2147483649",
+                                      "18446744073709551615",
+                                      "-0",
+                                      "0.5",
+                                      "[",
+                                      "]",
+                                      "{",
+                                      "}",
+                                      "\"\"",
+                                      "null",
+                                      "true",
+                                      "[[[[[[[[",
+                                      "\xff\xfe",
+                                      "\xed\xa0\x80",
+                                      "\xc0\xaf",
+                                      "\x00\x00\x00\x80",
+                                      "\xff\xff\xff\x7f",
+                                      "\x00\x00\x00\x00",
+                                      "PK\x03\x04",
+                                      "IDAT",
+                                      "OggS"};
 
 class Mutator {
 public:

@@ -19,7 +19,7 @@ inline bool disable_frame_limit = false; // a frame at every loop pass
 inline bool cpu_safe = false;            // sleep between frames
 inline Seconds autoopt_timeout = 2.5;    // how long a slow frame keeps render_lag set
 
-inline int frame_skip = 3;          // while skipping, only every (n+1)-th frame is drawn
+inline int frame_skip = 3; // while skipping, only every (n+1)-th frame is drawn
 inline constexpr int max_frame_skip = 30;
 inline bool auto_frame_skip = true; // skip only while render_lag is set
 

@@ -2,13 +2,13 @@
 
 #include <filesystem>
 
-#include "support/anim-support.hpp"
 #include "engine/graphic/animation/anim-reader.hpp"
 #include "engine/graphic/animation/contour.hpp"
 #include "engine/graphic/animation/derived-sprite.hpp"
 #include "engine/graphic/sprite/sprite-store.hpp"
-#include "support/checks.hpp"
+#include "support/anim-support.hpp"
 #include "support/bad-inputs.hpp"
+#include "support/checks.hpp"
 #include "support/game-dir.hpp"
 #include "support/log-capture.hpp"
 
@@ -261,9 +261,9 @@ TEST_F(Anim_mgr_test, bad_descriptions_fail_naming_the_animation_and_the_file) {
       else
         anims().find_anim(name);
     };
-    EXPECT_TRUE(has_in_order(error_of(load),
-                             {"animation \"" + name + "\" of resource \"scripts/gameplay/animation.json\": ",
-                              reason}))
+    EXPECT_TRUE(has_in_order(
+        error_of(load),
+        {"animation \"" + name + "\" of resource \"scripts/gameplay/animation.json\": ", reason}))
         << text;
   }
   dir.write(anim_file, frame({{"directions", 360}}));

@@ -3,11 +3,11 @@
 #include <cmath>
 #include <limits>
 
-#include "support/anim-support.hpp"
 #include "engine/graphic/animation/anim-reader.hpp"
 #include "engine/graphic/animation/derived-sprite.hpp"
 #include "engine/graphic/sprite/sprite-store.hpp"
 #include "engine/graphic/util/rotation.hpp"
+#include "support/anim-support.hpp"
 #include "support/checks.hpp"
 #include "support/log-capture.hpp"
 

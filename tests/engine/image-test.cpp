@@ -20,9 +20,9 @@ TEST(Pal8, brightness_maps_into_one_ramp) {
 TEST(Pal8, brightness_back_into_the_ramp_of_a_reference) {
   // reference, brightness, index: red steps by 1/254 and saturates from 31/254 on
   const std::tuple<int, real, int> cases[]{
-      {230, 0.f, 223},        {230, 1.f, 254},   {254, 4.f / 254, 227}, {223, 31.f / 254, 254},
-      {224, 0.5f, 254},       {224, NAN, 223},   {0, 0.5f, 111},        {255, 1.f, 255},
-      {100, 0.999f, 221}, {100, -3.f, 0},   {7, NAN, 0},
+      {230, 0.f, 223},    {230, 1.f, 254}, {254, 4.f / 254, 227}, {223, 31.f / 254, 254},
+      {224, 0.5f, 254},   {224, NAN, 223}, {0, 0.5f, 111},        {255, 1.f, 255},
+      {100, 0.999f, 221}, {100, -3.f, 0},  {7, NAN, 0},
   };
   for (const auto& [reference, brightness, index] : cases)
     EXPECT_EQ(pal8_from_brightness(brightness, reference), index) << reference << " " << brightness;

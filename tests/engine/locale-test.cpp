@@ -110,8 +110,7 @@ TEST_F(Locale_test, an_unreadable_file_is_replaced_by_the_default_but_keeps_its_
 
 TEST_F(Locale_test, without_the_default_file_the_load_fails) {
   std::filesystem::remove(dir.path("resources/" + ryx::default_locale_path));
-  EXPECT_THAT(error_of([] { load_locale("locales/missing.json"); }),
-              Not(IsEmpty()));
+  EXPECT_THAT(error_of([] { load_locale("locales/missing.json"); }), Not(IsEmpty()));
   EXPECT_EQ(ryx::store_locale, nullptr);
 }
 

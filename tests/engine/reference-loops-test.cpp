@@ -6,8 +6,8 @@
 #include <functional>
 
 #include "engine/drawing-support.hpp"
-#include "engine/graphic/quality.hpp"
 #include "engine/graphic/image/blend.hpp"
+#include "engine/graphic/quality.hpp"
 #include "engine/graphic/util/blur.hpp"
 #include "engine/graphic/util/dither.hpp"
 #include "engine/graphic/util/insert.hpp"
@@ -360,8 +360,8 @@ TEST_F(Reference_loops, blurs_on_one_and_on_eight_threads) {
       {"box_blur_h", box_blur_h}, {"blur_grey", blur_grey}, {"blur_disc", blur_disc}};
   // Pictures with runs, noise, and flat ones, whose sums lie on the edges of the indices.
   std::vector<std::pair<Str, Image>> pictures;
-  for (const Veci size : {Veci(150, 70), Veci(77, 3), Veci(11, 5), Veci(10, 4), Veci(8, 9),
-                          Veci(1, 1), Veci(41, 37)})
+  for (const Veci size :
+       {Veci(150, 70), Veci(77, 3), Veci(11, 5), Veci(10, 4), Veci(8, 9), Veci(1, 1), Veci(41, 37)})
     pictures.emplace_back(fmt::format("runs {}x{}", size.x, size.y),
                           ramp_picture(random, size.x, size.y));
   pictures.emplace_back("noise 67x19", random.picture(67, 19));
@@ -380,8 +380,7 @@ TEST_F(Reference_loops, blurs_on_one_and_on_eight_threads) {
             return dst;
           });
           EXPECT_EQ(first_difference(blurred, expected[k]), "")
-              << blurs[k].first << " of " << name << " on " << threads << " threads, AVX2 "
-              << avx2;
+              << blurs[k].first << " of " << name << " on " << threads << " threads, AVX2 " << avx2;
         }
     }
   }
@@ -671,8 +670,8 @@ TEST_F(Reference_loops, high_quality_lights_render_every_sphere_afresh_with_new_
 }
 
 // The pipeline of rotate_sprite made of its public steps, each a pass of its own.
-Sprite turned_by_steps(cr<Sprite> src, real degree, Vec& offset, Vec centre,
-                       Color_get_pattern cgp, Color_compute ccf) {
+Sprite turned_by_steps(cr<Sprite> src, real degree, Vec& offset, Vec centre, Color_get_pattern cgp,
+                       Color_compute ccf) {
   const Sprite big = pixel_upscale_x3(src);
   offset *= 3;
   const auto side =
@@ -708,11 +707,11 @@ TEST_F(Reference_loops, turned_sprites_come_out_as_from_their_steps_one_by_one) 
       const Sprite expected = turned_by_steps(src, degree, expected_offset, centre, cgp, ccf);
       for (const int threads : {1, 8}) {
         Vec offset = start;
-        const Sprite turned =
-            on_threads(threads, [&] { return rotate_sprite(src, degree, offset, centre, cgp, ccf); });
-        const auto where = fmt::format("{}x{} by {}°, pattern {}, reduction {}, {} threads, AVX2 {}",
-                                       w, h, degree, static_cast<int>(cgp),
-                                       static_cast<int>(ccf), threads, avx2);
+        const Sprite turned = on_threads(
+            threads, [&] { return rotate_sprite(src, degree, offset, centre, cgp, ccf); });
+        const auto where =
+            fmt::format("{}x{} by {}°, pattern {}, reduction {}, {} threads, AVX2 {}", w, h, degree,
+                        static_cast<int>(cgp), static_cast<int>(ccf), threads, avx2);
         EXPECT_EQ(first_difference(turned.image, expected.image), "") << where;
         EXPECT_EQ(first_difference(turned.mask, expected.mask), "") << where;
         EXPECT_EQ(offset, expected_offset) << where;
@@ -739,16 +738,17 @@ TEST_F(Reference_loops, directions_turned_together_come_out_as_each_from_its_ste
       const auto ccf = static_cast<Color_compute>(trial % 4);
       for (const int threads : {1, 8}) {
         std::vector<Vec> offsets(degrees.size(), start);
-        const std::vector<Sprite> turned = on_threads(
-            threads, [&] { return rotate_sprite_directions(src, degrees, offsets, centre, cgp, ccf); });
+        const std::vector<Sprite> turned = on_threads(threads, [&] {
+          return rotate_sprite_directions(src, degrees, offsets, centre, cgp, ccf);
+        });
         ASSERT_EQ(turned.size(), degrees.size());
         for (std::size_t d = 0; d < degrees.size(); ++d) {
           Vec expected_offset = start;
           const Sprite expected =
               degrees[d] == 0 ? crop_by_mask(src, expected_offset)
                               : turned_by_steps(src, degrees[d], expected_offset, centre, cgp, ccf);
-          const auto where = fmt::format("{}x{} by {}°, {} threads, AVX2 {}", w, h, degrees[d],
-                                         threads, avx2);
+          const auto where =
+              fmt::format("{}x{} by {}°, {} threads, AVX2 {}", w, h, degrees[d], threads, avx2);
           EXPECT_EQ(first_difference(turned[d].image, expected.image), "") << where;
           EXPECT_EQ(first_difference(turned[d].mask, expected.mask), "") << where;
           EXPECT_EQ(offsets[d], expected_offset) << where;

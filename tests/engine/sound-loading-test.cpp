@@ -1,12 +1,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/sound/sound-loading.hpp"
 #include "devkit/audio-encoder.hpp"
 #include "engine/graphic/canvas.hpp"
 #include "engine/sound/audio-loader.hpp"
 #include "engine/sound/packet-decoder.hpp"
 #include "engine/sound/sound-helpers.hpp"
+#include "engine/sound/sound-loading.hpp"
 #include "engine/sound/sound-mgr-nosound.hpp"
 #include "sound-fixtures.hpp"
 #include "support/bad-inputs.hpp"
@@ -195,8 +195,8 @@ double fundamental(cr<Samples> samples, uint rate, double expected) {
     if (const double value = correlation(lag); value > best_value)
       best = lag, best_value = value;
   const double before = correlation(best - 1), after = correlation(best + 1);
-  return rate / (static_cast<double>(best) +
-                 .5 * (before - after) / (before - 2 * best_value + after));
+  return rate /
+         (static_cast<double>(best) + .5 * (before - after) / (before - 2 * best_value + after));
 }
 
 TEST(Built_sounds, guitar_notes_are_in_tune) {
@@ -227,8 +227,9 @@ TEST(Load_audio, refuses_damaged_streams_that_broke_decoders) {
     const bool flac = fixture.starts_with("flac/");
     const Str path = flac ? "audio/bad.flac" : "audio/bad.ogg";
     const File file(bad_input(fixture), path);
-    EXPECT_THAT(error_of([&] { load_audio_from_memory(file); }),
-                StartsWith("damaged " + Str(flac ? "FLAC" : "Ogg Vorbis") + " file \"" + path + '"'))
+    EXPECT_THAT(
+        error_of([&] { load_audio_from_memory(file); }),
+        StartsWith("damaged " + Str(flac ? "FLAC" : "Ogg Vorbis") + " file \"" + path + '"'))
         << fixture;
     Audio audio(path);
     audio.compression = flac ? Audio::Compression::flac : Audio::Compression::vorbis;

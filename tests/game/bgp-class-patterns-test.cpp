@@ -103,8 +103,7 @@ TEST(Class_patterns, repeated_circles_0_takes_500_bytes_a_frame) {
 TEST(Class_patterns, repeated_circles_1_are_greys_on_red) {
   Image frame(512, 384, Pal8(7));
   bgp::Repeated_circles_1().draw(frame);
-  EXPECT_EQ(std::ranges::count_if(frame, [](Pal8 p) { return p != Pal8::red_end && p > 222; }),
-            0);
+  EXPECT_EQ(std::ranges::count_if(frame, [](Pal8 p) { return p != Pal8::red_end && p > 222; }), 0);
   EXPECT_GT(std::ranges::count_if(frame, [](Pal8 p) { return p <= Pal8::grey_end; }),
             frame.size / 4);
 }

@@ -52,7 +52,7 @@ TEST_F(Clock_patterns, hands_point_at_the_local_time) {
     EXPECT_NE(toward(frame, 180, 130), 0);  // the second hand left, inverting the black
     EXPECT_EQ(toward(frame, -90, 130), 0);  // nothing points up
     EXPECT_EQ(toward(frame, 45, 60), 0);
-    EXPECT_EQ(frame(256, 192), 0);   // the black middle of the red disc
+    EXPECT_EQ(frame(256, 192), 0); // the black middle of the red disc
     EXPECT_EQ(frame(256 + 6, 192), 254);
   }
 }

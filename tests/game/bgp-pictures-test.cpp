@@ -92,7 +92,7 @@ TEST_F(Picture_patterns, warabimochi_draws_phrase_0_red_at_its_start) {
 TEST_F(Picture_patterns, warabimochi_phrases_drift_over_the_blurred_picture) {
   const Image first = frame_of("bgp_warabimochi", 10);
   EXPECT_NE(frame_of("bgp_warabimochi", 11).pixels, first.pixels);
-  EXPECT_GT(std::ranges::count(first, Pal8(254)), 1000);      // the glyphs
+  EXPECT_GT(std::ranges::count(first, Pal8(254)), 1000); // the glyphs
   EXPECT_GT(std::ranges::count_if(first, [](Pal8 p) { return !p.is_red() && p > 20; }), 50'000);
 }
 

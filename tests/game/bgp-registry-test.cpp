@@ -50,9 +50,8 @@ TEST_F(Bgp_registry_test, unknown_names_give_a_registered_pattern) {
   for (const Str name : {"nope", ""}) {
     const Log_capture log;
     EXPECT_EQ(drawn_by(bgp::make(name)), Pal8(1));
-    EXPECT_EQ(log.count("не удалось найти фон с именем \"" + name +
-                        "\", будет выбран случайный фон"),
-              1);
+    EXPECT_EQ(
+        log.count("не удалось найти фон с именем \"" + name + "\", будет выбран случайный фон"), 1);
   }
 }
 

@@ -34,7 +34,8 @@ TEST_F(Bgp_select_test, lists_random_the_sorted_names_and_back_with_the_cursor_o
   ryx::menu_bgp = "bars";
   const auto scene = std::make_shared<Scene_bgp_select>();
   open(scene);
-  EXPECT_THAT(texts_of(scene->menu()), ElementsAre(U"Random", U"Zebra", U"bars", U"plain", U"Back"));
+  EXPECT_THAT(texts_of(scene->menu()),
+              ElementsAre(U"Random", U"Zebra", U"bars", U"plain", U"Back"));
   EXPECT_EQ(scene->menu().items()[0]->get_description(),
             U"A random pattern that changes by itself now and then");
   EXPECT_EQ(current_text(scene->menu()), U"bars");

@@ -1,7 +1,7 @@
 #include "engine/graphic/font/font-list.hpp"
+#include "engine/graphic/util/insert.hpp"
 #include "engine/graphic/util/pixel-pass.hpp"
 #include "engine/graphic/util/transform-pixels.hpp"
-#include "engine/graphic/util/insert.hpp"
 #include "game/bgp-support.hpp"
 #include "game/bgp/pattern-kit.hpp"
 #include "support/checks.hpp"

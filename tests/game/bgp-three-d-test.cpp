@@ -83,8 +83,8 @@ TEST_F(Three_d_test, rain_lights_its_drop) {
   const real ry = rndr_fast_range(0, 60), rx = rndr_fast_range(0, 60);
   set_rnd_seed(3);
   const Image lit = frame_of("bgp_3d_rain_waves", 0);
-  const Vec at = bgp::project(bgp::rotate_vec3({(rx - 30) / 60, 0, (ry - 30) / 60}, 0, -0.1f),
-                              550, 512, 384);
+  const Vec at =
+      bgp::project(bgp::rotate_vec3({(rx - 30) / 60, 0, (ry - 30) / 60}, 0, -0.1f), 550, 512, 384);
   const Veci spot(vec_floor(at));
   ASSERT_TRUE(lit.contains(spot.x, spot.y));
   // White under the shade toward the right.

@@ -50,8 +50,8 @@ TEST_F(Tiles_test, the_tile_folder_holds_eight_black_and_white_pictures) {
   const struct {
     Cstr name;
     int white;
-  } counts[]{{"black.png", 0},      {"white.png", 16},       {"pixel.png", 1},
-             {"cube small.png", 4}, {"cube small 2.png", 9}, {"cube.png", 12},
+  } counts[]{{"black.png", 0},      {"white.png", 16},        {"pixel.png", 1},
+             {"cube small.png", 4}, {"cube small 2.png", 9},  {"cube.png", 12},
              {"circle.png", 8},     {"circle filled.png", 12}};
   for (const auto& c : counts)
     EXPECT_EQ(std::ranges::count(listed_tile(c.name), white), c.white) << c.name;
@@ -108,8 +108,8 @@ TEST_F(Tiles_test, mosaics_are_clipped_to_the_frame) {
       for (int x = 0; x < w; ++x) {
         const Pal8 mosaic = x < 512 && y < 384 ? whole(x, y) : Pal8(0);
         const Pal8 expected = x >= mosaic_w || y >= mosaic_h ? old
-                              : c.blended && mosaic == 0    ? old
-                                                            : mosaic;
+                              : c.blended && mosaic == 0     ? old
+                                                             : mosaic;
         ASSERT_EQ(odd(x, y), expected) << x << ' ' << y;
       }
   }
@@ -162,7 +162,8 @@ TEST_F(Tiles_test, the_first_corruption) {
   const Image frame = frame_of("bgp_tile_corruption", 0);
   for (int y = 0; y < 384; ++y)
     for (int x = 0; x < 512; ++x) {
-      const bool white = cells[y / 8 * 64 + x / 8] == hit && x % 8 / 2 == column && y % 8 / 2 == row;
+      const bool white =
+          cells[y / 8 * 64 + x / 8] == hit && x % 8 / 2 == column && y % 8 / 2 == row;
       ASSERT_EQ(frame(x, y), white ? 255 : 0) << x << ' ' << y;
     }
 }
@@ -190,7 +191,8 @@ TEST_F(Tiles_test, copies_blend_the_frame_shifted_by_a_pixel) {
   EXPECT_EQ(frame_of("bgp_copy_1", 0, still).pixels, still.pixels);
 
   // The copy follows the frame's size.
-  for (const auto& [name, blend] : {std::pair<Cstr, blend_pf>{"bgp_copy_1", blend_diff}, {"bgp_copy_2", blend_xor}})
+  for (const auto& [name, blend] :
+       {std::pair<Cstr, blend_pf>{"bgp_copy_1", blend_diff}, {"bgp_copy_2", blend_xor}})
     for (const Veci size : {Veci(20, 10), Veci(40, 30), Veci(9, 7)}) {
       const Image start = numbered(size.x, size.y);
       set_rnd_seed(seed_for_shift(-1, 1));
@@ -236,7 +238,8 @@ TEST_F(Tiles_test, noise_depends_on_the_frame_number_only) {
   set_rnd_seed(1234);
   EXPECT_EQ(frame_of("bgp_noise", 77, 64, 32).pixels, first.pixels);
   EXPECT_NE(frame_of("bgp_noise", 78, 64, 32).pixels, first.pixels);
-  Xorshift128 bytes = Xorshift128::from_xyzw(77 ^ 124'246, 77 ^ 641'021, 77 ^ 623'345, 77 ^ 124'521);
+  Xorshift128 bytes =
+      Xorshift128::from_xyzw(77 ^ 124'246, 77 ^ 641'021, 77 ^ 623'345, 77 ^ 124'521);
   for (const Pal8 p : first)
     ASSERT_EQ(p, bgp::grey(Pal8(bytes.next() & 0xFF).to_real()));
 }

@@ -112,8 +112,6 @@ TEST_F(Cmd_core, config_reload_applies_the_file_again) {
   EXPECT_FALSE(graphic::show_fps);
 }
 
-TEST(Cmd_core_death, abort_ends_the_process_at_once) {
-  EXPECT_DEATH(ryx::cmd().exec("abort"), "");
-}
+TEST(Cmd_core_death, abort_ends_the_process_at_once) { EXPECT_DEATH(ryx::cmd().exec("abort"), ""); }
 
 } // namespace

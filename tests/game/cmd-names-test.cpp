@@ -57,11 +57,13 @@ constexpr Named_command built_in[]{
     {"script", "load and execute commands from .txt file. example: script build/debug.txt"},
     {"script_instant", "script_instant <file.txt> - мгновенно выполняет команды из файла"},
     {"seed", "seed <num> - set random seed"},
-    {"spawn", "spawn <entity> <x> <y> - make entity on x/y pos.If x/y not defined, use random "
-              "on-screen pos"},
+    {"spawn",
+     "spawn <entity> <x> <y> - make entity on x/y pos.If x/y not defined, use random "
+     "on-screen pos"},
     {"speed", "speed <uid> <speed> - поворачивает меняет скорость объекту"},
-    {"stats", "stats <filename> <total_seconds> <sample_save_delay> - сохраняет статистику в "
-              "файл с заданными временными задержками"},
+    {"stats",
+     "stats <filename> <total_seconds> <sample_save_delay> - сохраняет статистику в "
+     "файл с заданными временными задержками"},
     {"stats_end", "завершает сбор статистики в файл"},
     {"tickrate", "tickrate <limit> - sets count of updates per sec."},
     {"timed", "timed <seconds> <command args...> - execute command after <seconds>"},

@@ -1,8 +1,8 @@
+#include "game/util/cmd/cmd-repeat.hpp"
 #include "engine/task/task-mgr.hpp"
 #include "engine/timing.hpp"
 #include "game/console-fixture.hpp"
 #include "game/util/cmd/cmd-maker.hpp"
-#include "game/util/cmd/cmd-repeat.hpp"
 #include "game/util/message.hpp"
 #include "support/bad-inputs.hpp"
 #include "support/log-capture.hpp"
@@ -158,12 +158,14 @@ TEST_F(Cmd_repeat, rep_may_run_4_million_lines_in_one_step) {
 }
 
 TEST_F(Cmd_repeat, drep_runs_its_line_a_delay_apart) {
-  EXPECT_THAT(run("drep 3 0 print x"),
-              ElementsAre("команда \"print x \" поставлена на повторение 3 раз каждые 0.000 секунд"));
+  EXPECT_THAT(
+      run("drep 3 0 print x"),
+      ElementsAre("команда \"print x \" поставлена на повторение 3 раз каждые 0.000 секунд"));
   EXPECT_EQ(steps_printing_x(6, 0.25), (std::vector<int>{1, 2, 3}));
 
-  EXPECT_THAT(run("drep 5 1 print x"),
-              ElementsAre("команда \"print x \" поставлена на повторение 5 раз каждые 1.000 секунд"));
+  EXPECT_THAT(
+      run("drep 5 1 print x"),
+      ElementsAre("команда \"print x \" поставлена на повторение 5 раз каждые 1.000 секунд"));
   EXPECT_EQ(steps_printing_x(24, 0.25), (std::vector<int>{4, 8, 12, 16, 20}));
 
   run("drep 1 0.001 print x");

@@ -1,9 +1,9 @@
 #include "game/util/cmd/cmd-scene.hpp"
 
 #include "engine/graphic/font/font-list.hpp"
-#include "game/console-fixture.hpp"
-#include "engine/window/hooks.hpp"
 #include "engine/resources.hpp"
+#include "engine/window/hooks.hpp"
+#include "game/console-fixture.hpp"
 #include "game/util/scene-mgr.hpp"
 #include "scene-fixture.hpp"
 #include "support/bad-inputs.hpp"
@@ -28,10 +28,9 @@ TEST_F(Cmd_scene, the_table_holds_each_scene_under_its_name) {
     ASSERT_TRUE(made) << row.first;
     EXPECT_EQ(made->name(), row.first);
   }
-  EXPECT_THAT(keys,
-              UnorderedElementsAre("palette select", "BGP select", "game pause", "HUD select",
-                                   "main menu", "game over", "graphic", "Scene_dummy", "debug",
-                                   "game", "EPGE", "CMD"));
+  EXPECT_THAT(keys, UnorderedElementsAre("palette select", "BGP select", "game pause", "HUD select",
+                                         "main menu", "game over", "graphic", "Scene_dummy",
+                                         "debug", "game", "EPGE", "CMD"));
 }
 
 TEST_F(Cmd_scene, scene_opens_the_named_scene_over_the_top_one) {
@@ -74,7 +73,8 @@ TEST_F(Cmd_scene, a_throwing_constructor_is_reported_as_going_to_the_scene) {
 // A damaged game file once left only the one line; the log now says which file and why.
 TEST_F(Cmd_scene, a_game_over_damaged_files_logs_the_file_beneath_the_report) {
   const Str entities = "scripts/gameplay/entities.json", anims = "scripts/gameplay/animation.json";
-  const std::tuple<Str, Str, Str> damaged[]{ // the file to blame, entities.json, animation.json
+  const std::tuple<Str, Str, Str> damaged[]{
+      // the file to blame, entities.json, animation.json
       {entities, bad_input_text("entities/entities-truncated.json"), "{}"},
       {anims, R"({"star": {"type": "particle", "animation": {"name": "star"}}})",
        R"({"animations": {"star": {"frames": )"},

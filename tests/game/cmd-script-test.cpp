@@ -72,8 +72,8 @@ TEST_F(Cmd_script, a_path_is_tried_as_given_then_under_the_launch_directory) {
   EXPECT_THAT(step(), ElementsAre(ended(dir.path("a/b.txt"))));
 
   EXPECT_THAT(run(R"(script_instant a\b.txt)"), IsEmpty());
-  EXPECT_THAT(step(), ElementsAre(started(dir.path("a/b.txt")), "found ",
-                                  ended(dir.path("a/b.txt"))));
+  EXPECT_THAT(step(),
+              ElementsAre(started(dir.path("a/b.txt")), "found ", ended(dir.path("a/b.txt"))));
 }
 
 TEST_F(Cmd_script, a_missing_file_ends_the_script_unrun) {

@@ -18,7 +18,8 @@ struct Optimizer_test : testing::Test {
     ryx::entity_mgr = std::make_unique<Entity_mgr>();
     ryx::collider_autoopt = true;
     ryx::get_time = [this] {
-      return calls++ % 2 == 0 ? 0 : cost(optimizer_candidate_name(ryx::entity_mgr->collider().get()));
+      return calls++ % 2 == 0 ? 0
+                              : cost(optimizer_candidate_name(ryx::entity_mgr->collider().get()));
     };
     set_default_collider();
   }
@@ -48,13 +49,18 @@ TEST_F(Optimizer_test, each_candidate_gets_five_samples_then_the_fastest_stays_f
   cost = [](cr<Str> name) {
     return (name == "grid" ? 1.5 : name == "simple" ? 4.0 : 2.0) * ryx::target_tick_time;
   };
-  EXPECT_EQ(run(390), (Installs{{2, "2d-tree"}, {7, "q-tree"}, {13, "grid"}, {19, "simple"},
-                                {25, "grid"}, {386, "2d-tree"}}));
+  EXPECT_EQ(run(390), (Installs{{2, "2d-tree"},
+                                {7, "q-tree"},
+                                {13, "grid"},
+                                {19, "simple"},
+                                {25, "grid"},
+                                {386, "2d-tree"}}));
 }
 
 TEST_F(Optimizer_test, equal_means_keep_the_earlier_candidate) {
-  EXPECT_EQ(run(30), (Installs{{2, "2d-tree"}, {7, "q-tree"}, {13, "grid"}, {19, "simple"},
-                               {25, "2d-tree"}}));
+  EXPECT_EQ(
+      run(30),
+      (Installs{{2, "2d-tree"}, {7, "q-tree"}, {13, "grid"}, {19, "simple"}, {25, "2d-tree"}}));
 }
 
 TEST_F(Optimizer_test, the_sample_of_a_tick_is_the_last_resolve_and_each_keeps_five) {

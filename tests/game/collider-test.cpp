@@ -124,7 +124,7 @@ TEST(Collider_test, a_circle_goes_into_every_cell_it_reaches) {
   Crowd crowd;
   crowd.add({0, 0}, 1);
   crowd.add({52, 52}, 1);
-  Collidable& straddler = crowd.add({26, 1}, 2.2f); // radius about 3.1: columns 0 and 1
+  Collidable& straddler = crowd.add({26, 1}, 2.2f);    // radius about 3.1: columns 0 and 1
   Collidable& beyond = crowd.add({52, 40}, 9, {9, 0}); // its circle lies right of the grid
   Collider_grid grid(26);
   grid.resolve(crowd.list, 0);
@@ -239,12 +239,13 @@ TEST(Collider_test, the_quadtree_keeps_a_large_entity_and_stores_none_without_a_
   const Collider_qtree::Node& root = tree.root();
   ASSERT_TRUE(root.split);
   std::size_t stored = 0;
-  const std::function<void(const Collider_qtree::Node&)> count = [&](const Collider_qtree::Node& node) {
-    stored += node.entities.size();
-    if (node.split)
-      for (const Collider_qtree::Node* child : node.children)
-        count(*child);
-  };
+  const std::function<void(const Collider_qtree::Node&)> count =
+      [&](const Collider_qtree::Node& node) {
+        stored += node.entities.size();
+        if (node.split)
+          for (const Collider_qtree::Node* child : node.children)
+            count(*child);
+      };
   count(root);
   EXPECT_EQ(stored, 3u);
   EXPECT_THAT(large.partners, IsEmpty());
@@ -418,9 +419,9 @@ TEST(Collider_test, long_lists_are_gathered_as_their_parts_would_be_in_list_orde
       Gathered expected;
       for (std::size_t first = 0; first < list.size(); first += 800) {
         const std::size_t last = std::min(list.size(), first + 800);
-        const Gathered part = gatherings[g](std::vector<Entity*>(
-            list.begin() + static_cast<std::ptrdiff_t>(first),
-            list.begin() + static_cast<std::ptrdiff_t>(last)));
+        const Gathered part =
+            gatherings[g](std::vector<Entity*>(list.begin() + static_cast<std::ptrdiff_t>(first),
+                                               list.begin() + static_cast<std::ptrdiff_t>(last)));
         expected.insert(expected.end(), part.begin(), part.end());
       }
       const Gathered found = gatherings[g](list);

@@ -30,8 +30,14 @@ TEST_F(Collision_test, each_pair_rule_rejects_its_pair) {
     std::function<void(Collidable& a, Collidable& b)> arrange;
   };
   const Case cases[]{
-      {"a at x = -32", [](Collidable& a, Collidable&) { a.phys.pos = {-32, 100}; }},
-      {"a at y = H + 32", [](Collidable& a, Collidable&) { a.phys.pos = {100, 416}; }},
+      {"a at x = -32",
+       [](Collidable& a, Collidable&) {
+         a.phys.pos = {-32, 100};
+       }},
+      {"a at y = H + 32",
+       [](Collidable& a, Collidable&) {
+         a.phys.pos = {100, 416};
+       }},
       {"b dead", [](Collidable&, Collidable& b) { b.status.clear(live); }},
       {"a dead", [](Collidable& a, Collidable&) { a.status.clear(live); }},
       {"already partners", [](Collidable& a, Collidable& b) { a.partners.insert(&b); }},
@@ -46,19 +52,23 @@ TEST_F(Collision_test, each_pair_rule_rejects_its_pair) {
          b.status.set(ignore_master);
        }},
       {"same type", [](Collidable&, Collidable& b) { b.status.set(ignore_self_type); }},
-      {"a ignores bullets", [](Collidable& a, Collidable& b) {
+      {"a ignores bullets",
+       [](Collidable& a, Collidable& b) {
          a.status.set(ignore_bullet);
          b.status.set(is_bullet);
        }},
-      {"b ignores bullets", [](Collidable& a, Collidable& b) {
+      {"b ignores bullets",
+       [](Collidable& a, Collidable& b) {
          b.status.set(ignore_bullet);
          a.status.set(is_bullet);
        }},
-      {"a ignores enemies", [](Collidable& a, Collidable& b) {
+      {"a ignores enemies",
+       [](Collidable& a, Collidable& b) {
          a.status.set(ignore_enemy);
          b.status.set(is_enemy);
        }},
-      {"b ignores enemies", [](Collidable& a, Collidable& b) {
+      {"b ignores enemies",
+       [](Collidable& a, Collidable& b) {
          b.status.set(ignore_enemy);
          a.status.set(is_enemy);
        }},

@@ -244,7 +244,7 @@ TEST_F(Config_test, the_second_load_applies_palette_gamma_vsync_and_bindings) {
                            "sync": {"vsync": true, "disable_frame_limit": true}},
                            "input": {"shoot": 44, "bomb": "x"}})");
   load_config(); // the first load has no key mapper, so it leaves "input" alone
-  EXPECT_EQ(graphic::palette_file, "");                    // dropped: the first load has no window
+  EXPECT_EQ(graphic::palette_file, ""); // dropped: the first load has no window
   EXPECT_EQ(graphic::gamma, 1.0);
 
   install_window_hooks();
@@ -351,8 +351,9 @@ TEST_F(Config_test, values_of_the_wrong_type_fail_naming_the_file_and_the_key) {
   for (const auto& [text, key, reason] : cases) {
     dir.write(config_file, text);
     const Str message = error_of([] { load_config(); });
-    EXPECT_TRUE(has_in_order(message, {"bad value in \"" + dir.path("build/bin/./../configs/config.json"),
-                                       "at \"" + key + "\": ", reason}))
+    EXPECT_TRUE(
+        has_in_order(message, {"bad value in \"" + dir.path("build/bin/./../configs/config.json"),
+                               "at \"" + key + "\": ", reason}))
         << text;
     save_config(); // the file stays as the player wrote it
     EXPECT_EQ(dir.read(config_file), text);
@@ -383,8 +384,9 @@ TEST_F(Config_test, a_folder_that_cannot_be_made_fails_naming_the_key_and_the_pa
   }
   std::filesystem::remove_all(dir.path("build/configs"));
   dir.write("build/configs", ""); // a file where the folder goes
-  EXPECT_THAT(error_of([] { load_config(); }),
-              HasSubstr("cannot make the directory \"" + dir.path("build/bin/./../configs/") + "\""));
+  EXPECT_THAT(
+      error_of([] { load_config(); }),
+      HasSubstr("cannot make the directory \"" + dir.path("build/bin/./../configs/") + "\""));
 }
 
 // Numbers that the setting cannot hold, or sizes no canvas has, are warned about and replaced by
@@ -431,7 +433,7 @@ TEST_F(Config_test, numbers_out_of_range_keep_the_default_with_a_warning) {
 TEST_F(Config_test, frame_skip_and_key_codes_past_what_the_menus_offer_take_the_default) {
   install_window_hooks();
   const std::tuple<Str, int> fixtures[]{{"config/frame-skip-max.json", 3}, // the default
-                                        {"config/key-up-1e9.json", 0}};   // as the file says
+                                        {"config/key-up-1e9.json", 0}};    // as the file says
   for (const auto& [fixture, frame_skip] : fixtures) {
     dir.write(config_file, bad_input_text(fixture));
     const Log_capture log;
@@ -566,17 +568,17 @@ TEST_F(Config_test, damaged_files_load_with_defaults_or_fail_naming_the_file) {
 }
 
 TEST_F(Config_test, a_log_file_outside_the_game_folder_or_on_a_game_file_is_refused) {
-  const Str refused[]{"./../resources.zip", "../configs/config.json", "./../configs/x.txt",
-                      "../../log.txt",       "/tmp/log.txt",          "a/../../../log.txt",
-                      "..\\resources.zip",   ""};
+  const Str refused[]{
+      "./../resources.zip", "../configs/config.json", "./../configs/x.txt", "../../log.txt",
+      "/tmp/log.txt",       "a/../../../log.txt",     "..\\resources.zip",  ""};
   for (cr<Str> name : refused) {
     dir.write(config_file, nlohmann::json{{"log", {{"file_name", name}}}}.dump());
     const Log_capture log;
     load_config();
     EXPECT_EQ(ryx::path::log_file, "./../log.txt") << name;
-    EXPECT_TRUE(has_in_order(log.text(), {"Error   | ", "config: \"log.file_name\" = \"" +
-                                                            with_forward_slashes(name) +
-                                                            "\" is refused ("}));
+    EXPECT_TRUE(has_in_order(
+        log.text(), {"Error   | ", "config: \"log.file_name\" = \"" + with_forward_slashes(name) +
+                                       "\" is refused ("}));
   }
   EXPECT_FALSE(std::filesystem::exists(dir.path("build/configs/x.txt")));
   for (cr<Str> name : {Str("./../game.log"), Str("logs.txt")}) {

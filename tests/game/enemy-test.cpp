@@ -23,13 +23,14 @@ using nlohmann::json;
 
 constexpr double tick = 1.0 / 240;
 
-const json hunter_entry{{"type", "enemy.cosmic.hunter"},
-                        {"hp", 40},
-                        {"shoot_timer", 0.5},
-                        {"rotate_speed", 1},
-                        {"bullet_speed", 2},
-                        {"bullet_name", "shot"},
-                        {"animation", {{"name", "body"}, {"foreground_name", "gun"}, {"initial_rot_spd", 1}}}};
+const json hunter_entry{
+    {"type", "enemy.cosmic.hunter"},
+    {"hp", 40},
+    {"shoot_timer", 0.5},
+    {"rotate_speed", 1},
+    {"bullet_speed", 2},
+    {"bullet_name", "shot"},
+    {"animation", {{"name", "body"}, {"foreground_name", "gun"}, {"initial_rot_spd", 1}}}};
 const json cosmic_entry{{"type", "enemy.cosmic"},
                         {"hp", 1000},
                         {"animations", {"body", "gun"}},
@@ -49,17 +50,18 @@ const json cosmic_entry{{"type", "enemy.cosmic"},
 
 struct Enemy_test : testing::Test {
   Game_dir dir;
-  json types{{"shot", {{"type", "bullet"}, {"hp", 1}}},
-             {"particle.blink.star", {{"type", "particle"}}},
-             {"hunter", hunter_entry},
-             {"cosmic", cosmic_entry},
-             {"waiter", {{"type", "enemy.cosmic.waiter"}, {"hp", 5}, {"start_speed", 1}, {"accel", 0.5}}},
-             {"segment", {{"type", "snake.tail"}, {"hp", 5}, {"start_motion_radius", 5}}},
-             {"snake",
-              {{"type", "snake.head"},
-               {"hp", 5},
-               {"speed", 1},
-               {"tail", {{"name", "segment"}, {"count", 3}, {"kill_delay", 1}}}}}};
+  json types{
+      {"shot", {{"type", "bullet"}, {"hp", 1}}},
+      {"particle.blink.star", {{"type", "particle"}}},
+      {"hunter", hunter_entry},
+      {"cosmic", cosmic_entry},
+      {"waiter", {{"type", "enemy.cosmic.waiter"}, {"hp", 5}, {"start_speed", 1}, {"accel", 0.5}}},
+      {"segment", {{"type", "snake.tail"}, {"hp", 5}, {"start_motion_radius", 5}}},
+      {"snake",
+       {{"type", "snake.head"},
+        {"hp", 5},
+        {"speed", 1},
+        {"tail", {{"name", "segment"}, {"count", 3}, {"kill_delay", 1}}}}}};
 
   Enemy_test() {
     reset_anim_mgr();
@@ -126,7 +128,8 @@ TEST_F(Enemy_test, every_enemy_ignores_enemies_scatters_and_its_own_kind) {
   register_types();
   for (Cstr name : {"lax", "illaen", "waiter", "hunter", "cosmic"}) {
     Entity* enemy = make(name);
-    for (Entity_flag flag : {is_enemy, ignore_enemy, ignore_scatter, ignore_self_type, ignore_master})
+    for (Entity_flag flag :
+         {is_enemy, ignore_enemy, ignore_scatter, ignore_self_type, ignore_master})
       EXPECT_TRUE(enemy->status.get(flag)) << name << " " << static_cast<int>(flag);
   }
 }

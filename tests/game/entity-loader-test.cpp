@@ -68,7 +68,9 @@ TEST_F(Loader_test, members_the_loaders_cannot_use_stop_the_registration) {
       {json(7), {"\"bad\"", "cannot use value() with number"}},
   };
   for (const Case& c : cases) {
-    const Str error = error_of([&] { register_types({{"good", {{"type", "bonus"}}}, {"bad", c.member}}); });
+    const Str error = error_of([&] {
+      register_types({{"good", {{"type", "bonus"}}}, {"bad", c.member}});
+    });
     EXPECT_TRUE(has_in_order(error, c.parts)) << c.member.dump();
   }
   EXPECT_THAT(error_of([&] { register_types(json::array()); }), HasSubstr("entities.json"));
@@ -86,33 +88,42 @@ TEST_F(Loader_test, animation_settings_log_what_they_lack) {
 }
 
 TEST_F(Loader_test, the_speed_scale_is_the_lower_end_for_empty_ranges_and_stays_in_0_to_30) {
-  const std::pair<json, real> cases[]{{{2, 2}, 2}, {{5, 1}, 5}, {{-3, -1}, 0}, {{1}, 1},
-                                      {{40, 50}, 30}, {json::array(), 1}};
+  const std::pair<json, real> cases[]{{{2, 2}, 2}, {{5, 1}, 5},    {{-3, -1}, 0},
+                                      {{1}, 1},    {{40, 50}, 30}, {json::array(), 1}};
   for (const auto& [range, scale] : cases) {
-    register_types({{"p", {{"type", "particle"},
-                           {"animation", {{"name", "dot"}, {"anim_speed_scale", range}}}}}});
+    register_types(
+        {{"p",
+          {{"type", "particle"}, {"animation", {{"name", "dot"}, {"anim_speed_scale", range}}}}}});
     EXPECT_EQ(make("p")->anim.speed_scale, scale) << range.dump();
   }
-  register_types({{"p", {{"type", "particle"},
-                         {"animation", {{"name", "dot"}, {"anim_speed_scale", {1, 3}}}}}}});
+  register_types(
+      {{"p",
+        {{"type", "particle"}, {"animation", {{"name", "dot"}, {"anim_speed_scale", {1, 3}}}}}}});
   const real scale = make("p")->anim.speed_scale;
   EXPECT_TRUE(scale >= 1 && scale < 3) << scale;
 }
 
 TEST_F(Loader_test, animation_settings_set_the_state_and_flags) {
-  register_types({{"p", {{"type", "particle"},
-                         {"animation",
-                          {{"name", "steps"}, {"blend_f", "blend_max"}, {"default_deg", -90},
-                           {"layer_up", true}, {"fixed_deg", true}, {"return_back", true},
-                           {"disable_motion", true}, {"ignore_scatter", true}}}}}});
+  register_types({{"p",
+                   {{"type", "particle"},
+                    {"animation",
+                     {{"name", "steps"},
+                      {"blend_f", "blend_max"},
+                      {"default_deg", -90},
+                      {"layer_up", true},
+                      {"fixed_deg", true},
+                      {"return_back", true},
+                      {"disable_motion", true},
+                      {"ignore_scatter", true}}}}}});
   Entity* p = make("p");
   EXPECT_EQ(p->anim.m_anim, ryx::anim_mgr->find_anim("steps").get());
   EXPECT_EQ(p->anim.blend_f, &blend_max);
   EXPECT_EQ(p->anim.default_deg, 270);
   for (Entity_flag flag : {layer_up, fixed_deg, return_back, disable_motion, ignore_scatter})
     EXPECT_TRUE(p->status.get(flag)) << static_cast<int>(flag);
-  register_types({{"r", {{"type", "particle"},
-                         {"animation", {{"name", "steps"}, {"rand_cur_frame", true}}}}}});
+  register_types(
+      {{"r",
+        {{"type", "particle"}, {"animation", {{"name", "steps"}, {"rand_cur_frame", true}}}}}});
   std::set<std::uint64_t> frames;
   for (int i = 0; i < 100; ++i)
     frames.insert(make("r")->anim.frame);
@@ -160,19 +171,18 @@ TEST_F(Loader_test, bullets_take_their_masters_motion_and_ignore_it_by_default) 
 }
 
 TEST_F(Loader_test, a_killed_bullet_makes_its_explosion_and_its_fragments) {
-  register_types(
-      {{"b", {{"type", "bullet"}, {"hp", 1}, {"explosion", "boom"}}},
-       {"spark", {{"type", "particle"}, {"animation", {{"name", "dot"}}}}},
-       {"boom",
-        {{"type", "explosion"},
-         {"particle_count", 6},
-         {"particles_range", 1},
-         {"range", 30},
-         {"power", 2},
-         {"names", {"spark", "nothing"}},
-         {"animation", {{"layer_up", true}}},
-         {"heat_distort", {{"max_duration", 1}, {"flags", json::object()}}}}},
-       {"nothing", {{"type", "explosion"}, {"animation", json::object()}}}});
+  register_types({{"b", {{"type", "bullet"}, {"hp", 1}, {"explosion", "boom"}}},
+                  {"spark", {{"type", "particle"}, {"animation", {{"name", "dot"}}}}},
+                  {"boom",
+                   {{"type", "explosion"},
+                    {"particle_count", 6},
+                    {"particles_range", 1},
+                    {"range", 30},
+                    {"power", 2},
+                    {"names", {"spark", "nothing"}},
+                    {"animation", {{"layer_up", true}}},
+                    {"heat_distort", {{"max_duration", 1}, {"flags", json::object()}}}}},
+                  {"nothing", {{"type", "explosion"}, {"animation", json::object()}}}});
   Entity* bullet = make("b", nullptr, {100, 100});
   tick();
   bullet->status.clear(live);
@@ -199,8 +209,9 @@ TEST_F(Loader_test, a_killed_bullet_makes_its_explosion_and_its_fragments) {
 }
 
 TEST_F(Loader_test, an_explosion_without_names_or_animation_makes_nothing) {
-  register_types({{"dud", {{"type", "explosion"}, {"particle_count", 3}, {"range", 5}, {"power", 1}}},
-                  {"bonus", {{"type", "bonus"}}}});
+  register_types(
+      {{"dud", {{"type", "explosion"}, {"particle_count", 3}, {"range", 5}, {"power", 1}}},
+       {"bonus", {{"type", "bonus"}}}});
   EXPECT_EQ(make("dud"), nullptr);
   tick();
   EXPECT_TRUE(manager().entities().empty());

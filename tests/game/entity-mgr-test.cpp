@@ -125,8 +125,10 @@ TEST_F(Manager_test, entities_made_in_a_tick_join_the_list_at_the_next) {
 TEST_F(Manager_test, strays_far_outside_are_removed_without_being_killed) {
   write_types({{"spark", particle_type}});
   manager().register_types();
-  const std::pair<Vec, bool> cases[]{{{1512, 100}, true},   {{1511.9f, 100}, false},
-                                     {{-1000, 100}, true},  {{100, 1384}, true},
+  const std::pair<Vec, bool> cases[]{{{1512, 100}, true},
+                                     {{1511.9f, 100}, false},
+                                     {{-1000, 100}, true},
+                                     {{100, 1384}, true},
                                      {{100, -999.9f}, false}};
   std::vector<std::pair<Entity*, bool>> made;
   int kills = 0;
@@ -157,7 +159,8 @@ TEST_F(Manager_test, the_kill_pass_runs_kill_and_removal_as_marked) {
   const auto watched = [&](Cstr label) {
     Entity* entity = manager().make_entity(nullptr, "spark", {50, 50});
     entity->kill_cbs.push_back([&calls, label](Entity&) { calls.push_back(Str(label) + " kill"); });
-    entity->remove_cbs.push_back([&calls, label](Entity&) { calls.push_back(Str(label) + " remove"); });
+    entity->remove_cbs.push_back(
+        [&calls, label](Entity&) { calls.push_back(Str(label) + " remove"); });
     return entity;
   };
   Entity* both = watched("both");

@@ -138,9 +138,8 @@ TEST(Entity_test, random_frames_stay_inside_the_animation) {
 
 TEST(Entity_test, the_screen_band_of_50_pixels_is_inclusive) {
   const std::pair<Vec, bool> cases[]{
-      {{-50, 100}, true},      {{-49.99f, 100}, false}, {{562, 100}, true},
-      {{561.99f, 100}, false}, {{100, -50}, true},      {{100, 434}, true},
-      {{100, 433.9f}, false},  {{256, 192}, false}};
+      {{-50, 100}, true}, {{-49.99f, 100}, false}, {{562, 100}, true},     {{561.99f, 100}, false},
+      {{100, -50}, true}, {{100, 434}, true},      {{100, 433.9f}, false}, {{256, 192}, false}};
   for (const auto& [pos, out] : cases) {
     Entity entity;
     entity.phys.pos = pos;
@@ -270,9 +269,11 @@ TEST(Entity_test, kill_and_remove_run_their_callbacks_in_order) {
   Entity entity;
   Strs calls;
   entity.status.set(killme);
-  entity.kill_cbs.push_back([&](Entity& e) { calls.push_back(e.status.get(killme) ? "k1 killme" : "k1"); });
+  entity.kill_cbs.push_back(
+      [&](Entity& e) { calls.push_back(e.status.get(killme) ? "k1 killme" : "k1"); });
   entity.kill_cbs.push_back([&](Entity&) { calls.push_back("k2"); });
-  entity.remove_cbs.push_back([&](Entity& e) { calls.push_back(e.status.get(removed) ? "r removed" : "r"); });
+  entity.remove_cbs.push_back(
+      [&](Entity& e) { calls.push_back(e.status.get(removed) ? "r removed" : "r"); });
   entity.process_kill();
   entity.process_remove();
   EXPECT_THAT(calls, ElementsAre("k1", "k2", "r removed"));
@@ -339,7 +340,8 @@ TEST_F(Entity_draw_test, callbacks_frame_the_sprite_and_disable_render_draws_not
   Strs calls;
   entity.phys.pos = {1, 1};
   entity.draw_before_cbs.push_back([&](Entity&, Image& dst, Vec offset) {
-    calls.push_back("before " + std::to_string(int(dst(1, 2))) + " " + std::to_string(int(offset.y)));
+    calls.push_back("before " + std::to_string(int(dst(1, 2))) + " " +
+                    std::to_string(int(offset.y)));
   });
   entity.draw_after_cbs.push_back([&](Entity&, Image& dst, Vec) {
     calls.push_back("after " + std::to_string(int(dst(1, 2))));

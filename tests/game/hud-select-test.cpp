@@ -22,9 +22,8 @@ TEST_F(Hud_select_test, the_switches_follow_the_setting) {
   ryx::hud_name = "hex";
   const auto scene = std::make_shared<Scene_hud_select>();
   open(scene);
-  EXPECT_THAT(texts_of(scene->menu()),
-              ElementsAre(U"ASCI : off", U"HEX : on", U"NONE : off", U"ROMAN I : off", U"Default",
-                          U"Exit"));
+  EXPECT_THAT(texts_of(scene->menu()), ElementsAre(U"ASCI : off", U"HEX : on", U"NONE : off",
+                                                   U"ROMAN I : off", U"Default", U"Exit"));
   ryx::hud_name = "HEX";
   EXPECT_EQ(texts_of(scene->menu())[1], U"HEX : on");
   ryx::hud_name = "fancy";

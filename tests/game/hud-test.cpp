@@ -81,10 +81,14 @@ TEST_F(Hud_test, the_registry_and_make_hud) {
     bool warns;
   };
   const Case cases[]{
-      {"asci", typeid(Hud_asci), false}, {"ASCI", typeid(Hud_asci), false},
-      {"hex", typeid(Hud_hex), false},   {"roman i", typeid(Hud_roman), false},
-      {"none", typeid(Hud_none), false}, {"ascii", typeid(Hud_asci), true},
-      {"", typeid(Hud_asci), true},      {"хекс", typeid(Hud_asci), true},
+      {"asci", typeid(Hud_asci), false},
+      {"ASCI", typeid(Hud_asci), false},
+      {"hex", typeid(Hud_hex), false},
+      {"roman i", typeid(Hud_roman), false},
+      {"none", typeid(Hud_none), false},
+      {"ascii", typeid(Hud_asci), true},
+      {"", typeid(Hud_asci), true},
+      {"хекс", typeid(Hud_asci), true},
       {"\xff\x80 hex", typeid(Hud_asci), true},
   };
   for (const Case& c : cases) {
@@ -149,9 +153,9 @@ TEST_F(Hud_test, texts_of_every_hud_over_the_values) {
   const Unique<Hud> asci = make_hud("asci"), hex = make_hud("hex"), roman = make_hud("roman i");
   for (const Case& c : cases) {
     set(c.values);
-    const auto label = testing::Message() << c.values.hp << "/" << c.values.hp_max << " "
-                                          << c.values.energy << "/" << c.values.energy_max << " "
-                                          << c.values.score;
+    const auto label = testing::Message()
+                       << c.values.hp << "/" << c.values.hp_max << " " << c.values.energy << "/"
+                       << c.values.energy_max << " " << c.values.score;
     EXPECT_EQ(texts_of(*asci), c.asci) << label;
     EXPECT_EQ(texts_of(*hex), c.hex) << label;
     EXPECT_EQ(texts_of(*roman), c.roman) << label;
@@ -227,13 +231,25 @@ TEST_F(Hud_test, bars_push_the_ship_on_top_or_to_the_right_of_what_grew_into_it)
   };
   const Case cases[]{
       {"onto the hp bar", {100, 100, 0, 100, 0}, {100, 100, 0, 100, 0}, {50, 360}, {50, 352}},
-      {"hp grown from the left", {0, 100, 0, 100, 0}, {100, 100, 0, 100, 0}, {100, 375}, {182, 375}},
+      {"hp grown from the left",
+       {0, 100, 0, 100, 0},
+       {100, 100, 0, 100, 0},
+       {100, 375},
+       {182, 375}},
       {"onto the energy bar", {0, 100, 100, 100, 0}, {0, 100, 100, 100, 0}, {250, 380}, {250, 352}},
       {"energy grown", {0, 100, 0, 100, 0}, {0, 100, 100, 100, 0}, {300, 370}, {357, 370}},
       {"onto the score", {0, 100, 0, 100, 0}, {0, 100, 0, 100, 0}, {370, 360}, {370, 352}},
-      {"score grown", {0, 100, 0, 100, 0}, {0, 100, 0, 100, 100'000'000'000}, {430, 380}, {470, 380}},
+      {"score grown",
+       {0, 100, 0, 100, 0},
+       {0, 100, 0, 100, 100'000'000'000},
+       {430, 380},
+       {470, 380}},
       {"over the bars", {0, 100, 0, 100, 0}, {0, 100, 0, 100, 0}, {50, 347}, {50, 347}},
-      {"in the gap, not deep", {0, 100, 100, 100, 0}, {0, 100, 100, 100, 0}, {351, 355}, {351, 352}},
+      {"in the gap, not deep",
+       {0, 100, 100, 100, 0},
+       {0, 100, 100, 100, 0},
+       {351, 355},
+       {351, 352}},
   };
   for (const Case& c : cases) {
     for (const std::uint8_t difficulty : {ryx::difficulty_easy, ryx::difficulty_normal}) {

@@ -11,7 +11,6 @@
 #include "engine/graphic/util/dither.hpp"
 #include "engine/graphic/util/insert.hpp"
 #include "engine/timing.hpp"
-#include "level-support.hpp"
 #include "game/entity/collider/collider-2d-tree.hpp"
 #include "game/entity/entity-mgr.hpp"
 #include "game/level/space/space-script.hpp"
@@ -21,6 +20,7 @@
 #include "game/util/cmd/cmd-level.hpp"
 #include "game/util/effect-mgr.hpp"
 #include "game/util/game-settings.hpp"
+#include "level-support.hpp"
 #include "scene-ticks.hpp"
 #include "support/checks.hpp"
 #include "support/pictures.hpp"
@@ -75,11 +75,22 @@ struct Movement_case {
 TEST_F(Space_level, layers_drift_down_and_against_the_player) {
   const real push = -300 * 0.03333f; // the player flying right at 300 px/s
   const std::array<real, 4> speed{0.025f, 0.1f, 0.025001f, 0.05f};
-  auto step = [&](std::size_t i, bool pushed) { return Vec(pushed ? push * speed[i] : 0, 75 * speed[i]); };
+  auto step = [&](std::size_t i, bool pushed) {
+    return Vec(pushed ? push * speed[i] : 0, 75 * speed[i]);
+  };
   const Movement_case cases[]{
-      {"still player, all shown", {true, true, true, true}, {}, {step(0, false), step(1, false), step(2, false), step(3, false)}},
-      {"player flying right", {true, true, true, true}, {300, 40}, {step(0, true), step(1, true), step(2, true), step(3, true)}},
-      {"hidden 1 and 3 stay, hidden 2 moves", {true, false, false, false}, {300, 0}, {step(0, true), {}, step(2, true), {}}},
+      {"still player, all shown",
+       {true, true, true, true},
+       {},
+       {step(0, false), step(1, false), step(2, false), step(3, false)}},
+      {"player flying right",
+       {true, true, true, true},
+       {300, 40},
+       {step(0, true), step(1, true), step(2, true), step(3, true)}},
+      {"hidden 1 and 3 stay, hidden 2 moves",
+       {true, false, false, false},
+       {300, 0},
+       {step(0, true), {}, step(2, true), {}}},
       {"nothing moves before layer 0", {false, true, true, true}, {300, 0}, {}},
   };
   for (const Movement_case& row : cases) {
@@ -423,7 +434,8 @@ TEST_F(Space_level, a_wave_does_not_take_a_new_entity_in_its_dead_enemys_place) 
 // The entities the spawner of the task makes, by position.
 std::vector<Vec> spawned_places(const Level_space& level, std::size_t task) {
   std::vector<Vec> places;
-  for (const Entity* entity : level.state().tasks[task].target<Spwan_and_wait_for_death>()->spawner())
+  for (const Entity* entity :
+       level.state().tasks[task].target<Spwan_and_wait_for_death>()->spawner())
     places.push_back(entity->phys.pos);
   return places;
 }
@@ -442,8 +454,8 @@ TEST_F(Space_level, spawners_place_their_enemies_around_the_canvas) {
                                                      Vec(306, -30), Vec(408, -30), Vec(510, -30)));
   EXPECT_THAT(spawned_places(level, 25), ElementsAre(Vec(-30, mid), Vec(w + 30, mid)));
   EXPECT_THAT(spawned_places(level, 26),
-              ElementsAre(Vec(-30, h), Vec(-30, mid), Vec(-30, 0), Vec(w + 30, h),
-                          Vec(w + 30, mid), Vec(w + 30, 0)));
+              ElementsAre(Vec(-30, h), Vec(-30, mid), Vec(-30, 0), Vec(w + 30, h), Vec(w + 30, mid),
+                          Vec(w + 30, 0)));
   for (const auto& [task, count] : {std::pair(16, 1), std::pair(24, 2), std::pair(27, 3)}) {
     const std::vector<Vec> places = spawned_places(level, task);
     ASSERT_EQ(places.size(), static_cast<std::size_t>(count));
@@ -511,7 +523,8 @@ TEST_F(Space_level, the_last_task_blinks_a_closing_text_for_10_seconds) {
 }
 
 TEST_F(Space_level, the_entities_file_holds_the_level_s_ship_and_enemies) {
-  for (const Cstr name : {"player.boo.dark", "enemy.cosmic.waiter", "enemy.cosmic.hunter", "enemy.cosmic"})
+  for (const Cstr name :
+       {"player.boo.dark", "enemy.cosmic.waiter", "enemy.cosmic.hunter", "enemy.cosmic"})
     EXPECT_NE(ryx::entity_mgr->make_entity(nullptr, name, {100, 100}), nullptr) << name;
 }
 

@@ -16,8 +16,8 @@
 #include "game/util/scene-mgr.hpp"
 #include "scene-ticks.hpp"
 #include "support/game-dir.hpp"
-#include "util/error.hpp"
 #include "support/log-capture.hpp"
+#include "util/error.hpp"
 
 namespace {
 
@@ -291,10 +291,9 @@ TEST(Level_tasks, run_one_task_a_tick_and_call_back_only_when_one_finishes) {
   });
   for (int tick = 0; tick < 5; ++tick)
     run_level_tasks(tasks, on_done, 0.5);
-  EXPECT_THAT(calls, ElementsAre("at once", "first callback", "second callback 0.500000",
-                                 "waiting", "waiting", "first callback",
-                                 "second callback 0.500000", "last", "first callback",
-                                 "second callback 0.500000"));
+  EXPECT_THAT(calls, ElementsAre("at once", "first callback", "second callback 0.500000", "waiting",
+                                 "waiting", "first callback", "second callback 0.500000", "last",
+                                 "first callback", "second callback 0.500000"));
   EXPECT_TRUE(tasks.empty());
 }
 

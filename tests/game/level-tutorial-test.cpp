@@ -14,13 +14,13 @@
 #include "engine/input/keys-info.hpp"
 #include "engine/locale.hpp"
 #include "engine/timing.hpp"
-#include "level-support.hpp"
 #include "game/entity/collidable.hpp"
 #include "game/entity/entity-mgr.hpp"
 #include "game/level/tutorial/tutorial-tasks.hpp"
 #include "game/util/camera.hpp"
 #include "game/util/cmd/cmd-level.hpp"
 #include "game/util/game-settings.hpp"
+#include "level-support.hpp"
 #include "scene-ticks.hpp"
 
 namespace {
@@ -190,8 +190,8 @@ TEST_F(Tutorial_level, shows_the_hint_over_a_backdrop_with_a_pulsing_alpha) {
   state.text = U"Hint\nline";
   const Veci size = graphic::font->text_size(state.text);
   const Vec pos(256 - size.x / 2, 192 - size.y / 2);
-  for (const auto& [frames, alpha] : {std::pair(0u, 150), std::pair(3u, 151), std::pair(314u, 254),
-                                      std::pair(315u, 150)}) {
+  for (const auto& [frames, alpha] :
+       {std::pair(0u, 150), std::pair(3u, 151), std::pair(314u, 254), std::pair(315u, 150)}) {
     graphic::frame_count = frames;
     Image expected = plain;
     draw_rect_readable(expected, Rect(pos.x - 11, pos.y - 11, size.x + 22, size.y + 22), Pal8(0));
@@ -232,9 +232,10 @@ TEST_F(Tutorial_level, a_timed_task_ends_with_its_function_or_its_time) {
 TEST_F(Tutorial_level, the_movement_task_ends_when_the_fourth_key_is_first_held) {
   Level_tutorial level;
   Task_draw_motion_keys task{&level.state()};
-  for (const auto keys : {std::initializer_list<keycode>{keycode::left},
-                          std::initializer_list<keycode>{keycode::right},
-                          std::initializer_list<keycode>{}, std::initializer_list<keycode>{keycode::up}}) {
+  for (const auto keys :
+       {std::initializer_list<keycode>{keycode::left},
+        std::initializer_list<keycode>{keycode::right}, std::initializer_list<keycode>{},
+        std::initializer_list<keycode>{keycode::up}}) {
     hold(keys);
     EXPECT_FALSE(task(tick_dt));
   }
@@ -254,9 +255,11 @@ TEST_F(Tutorial_level, border_bullets_count_their_firings_with_or_without_a_play
     counts.push_back(task.count);
   }
   EXPECT_EQ(task.count, 0);
-  EXPECT_EQ(calls, 41); // a firing costs the tick twice: at 0.3 s a tick, one per call after the first
+  EXPECT_EQ(calls,
+            41); // a firing costs the tick twice: at 0.3 s a tick, one per call after the first
   EXPECT_EQ(task.speed, 84);
-  EXPECT_EQ(level.state().text, U"Move:\nLeft -  A \nRight -  D \nUp -  W \nDown -  S \n\nBullets!");
+  EXPECT_EQ(level.state().text,
+            U"Move:\nLeft -  A \nRight -  D \nUp -  W \nDown -  S \n\nBullets!");
   run->tick(tick_dt);
   EXPECT_TRUE(ryx::entity_mgr->entities().empty());
 
@@ -303,7 +306,8 @@ TEST_F(Tutorial_level, rows_of_bullet_pairs_rise_pause_and_fall_for_two_cycles) 
     EXPECT_EQ(fresh[0]->get_prev_pos().y, fresh[1]->get_prev_pos().y);
     EXPECT_EQ(fresh[0]->phys.get_vel().x, -fresh[1]->phys.get_vel().x);
     EXPECT_EQ(dynamic_cast<Collidable&>(*fresh[0]).dmg, 4000);
-    rows.push_back({fresh[0]->get_prev_pos().y, fresh[0]->phys.get_vel().x, fresh[0]->anim.speed_scale});
+    rows.push_back(
+        {fresh[0]->get_prev_pos().y, fresh[0]->phys.get_vel().x, fresh[0]->anim.speed_scale});
     for (Entity* bullet : fresh)
       bullet->status.clear(live);
   }
@@ -390,7 +394,8 @@ TEST_F(Tutorial_level, shooting_enemies_come_in_pairs_and_fall) {
   EXPECT_EQ(pair[0]->update_cbs.size(), 1u);
 }
 
-TEST_F(Tutorial_level, the_energy_test_clears_its_hint_after_the_first_pause_and_ends_after_the_third) {
+TEST_F(Tutorial_level,
+       the_energy_test_clears_its_hint_after_the_first_pause_and_ends_after_the_third) {
   Level_tutorial level;
   Level_tutorial::Impl& state = level.state();
   state.text = U"Energy";
@@ -474,7 +479,8 @@ TEST_F(Tutorial_level, the_focus_rain_comes_from_the_top_and_later_the_left) {
 TEST_F(Tutorial_level, the_last_task_saves_the_position_completes_and_ends_the_levels) {
   for (const bool with_player : {true, false}) {
     SCOPED_TRACE(with_player);
-    ryx::level_mgr = std::make_unique<Level_mgr>(std::deque<Level_maker>{g_game_levels.at("tutorial")});
+    ryx::level_mgr =
+        std::make_unique<Level_mgr>(std::deque<Level_maker>{g_game_levels.at("tutorial")});
     ryx::level_mgr->player_pos = {1, 2};
     ryx::level_mgr->level_order_update();
     auto& level = dynamic_cast<Level_tutorial&>(*ryx::level_mgr->level());
@@ -500,7 +506,8 @@ TEST_F(Tutorial_level, the_last_task_saves_the_position_completes_and_ends_the_l
 }
 
 TEST_F(Tutorial_level, the_entities_file_holds_the_tutorial_s_types) {
-  for (const Cstr name : {"enemy.tutorial", "enemy.tutorial.bullet", "bullet.sphere.wave.tutorial"}) {
+  for (const Cstr name :
+       {"enemy.tutorial", "enemy.tutorial.bullet", "bullet.sphere.wave.tutorial"}) {
     Entity* made = ryx::entity_mgr->make_entity(nullptr, name, {100, 100});
     EXPECT_NE(made, nullptr) << name;
     EXPECT_NE(dynamic_cast<Collidable*>(made), nullptr) << name;

@@ -81,9 +81,9 @@ TEST(Main_menu_logo, the_enlargement_steps_and_the_place) {
   struct Case {
     int w, h, zoom;
   };
-  const Case cases[]{{20, 10, 8},   {31, 15, 8},  {32, 15, 4},  {31, 16, 4},   {63, 31, 4},
-                     {64, 31, 2},   {63, 32, 2},  {127, 63, 2}, {128, 63, 1},  {127, 64, 1},
-                     {200, 50, 1},  {1, 1, 8},    {10, 40, 2},  {100, 10, 2},  {500, 5, 1}};
+  const Case cases[]{{20, 10, 8},  {31, 15, 8}, {32, 15, 4},  {31, 16, 4},  {63, 31, 4},
+                     {64, 31, 2},  {63, 32, 2}, {127, 63, 2}, {128, 63, 1}, {127, 64, 1},
+                     {200, 50, 1}, {1, 1, 8},   {10, 40, 2},  {100, 10, 2}, {500, 5, 1}};
   for (const Case& c : cases)
     EXPECT_EQ(logo_zoom(c.w, c.h), c.zoom) << c.w << " x " << c.h;
 
@@ -94,9 +94,11 @@ TEST(Main_menu_logo, the_enlargement_steps_and_the_place) {
 
 TEST_F(Main_menu_test, the_six_items_and_a_logo_from_the_list) {
   const auto scene = open_alone();
-  EXPECT_THAT(texts_of(scene->menu()),
-              ElementsAre(U"Start", language_title, U"Next background", testing::Truly([](cr<utf32> text) { return text.starts_with(U"Palette"); }),
-                          U"Options", U"Exit"));
+  EXPECT_THAT(
+      texts_of(scene->menu()),
+      ElementsAre(U"Start", language_title, U"Next background",
+                  testing::Truly([](cr<utf32> text) { return text.starts_with(U"Palette"); }),
+                  U"Options", U"Exit"));
   ASSERT_NE(scene->logo(), nullptr);
   const Sprite& logo = *scene->logo();
   EXPECT_EQ(logo.image.w, logo.mask.w);
@@ -160,8 +162,8 @@ TEST_F(Main_menu_test, an_empty_logo_list_or_missing_logos_leave_no_logo_with_on
 }
 
 TEST_F(Main_menu_test, a_logo_list_it_cannot_use_names_the_file) {
-  for (const Str text : {R"({"logos": "pixel.png"})", R"({"logos": [1, 2]})", R"({"logo": []})",
-                         "[]", "{"}) {
+  for (const Str text :
+       {R"({"logos": "pixel.png"})", R"({"logos": [1, 2]})", R"({"logo": []})", "[]", "{"}) {
     use_logo_list(text);
     try {
       Scene_main_menu scene;
@@ -301,7 +303,8 @@ TEST_F(Main_menu_test, the_palette_item_steps_through_the_palettes) {
 int count_in(cr<Image> frame, cr<Recti> rect, Pal8 colour) {
   int count = 0;
   for (int y = rect.y; y < rect.y + rect.h; ++y)
-    count += static_cast<int>(std::count(frame.row(y) + rect.x, frame.row(y) + rect.x + rect.w, colour));
+    count +=
+        static_cast<int>(std::count(frame.row(y) + rect.x, frame.row(y) + rect.x + rect.w, colour));
   return count;
 }
 
@@ -313,7 +316,7 @@ TEST_F(Main_menu_test, the_panel_menu_and_version_line_over_the_background) {
   EXPECT_EQ(count_in(frame, Recti(0, 0, 512, 50), background), 512 * 50); // above the panel
   EXPECT_EQ(count_in(frame, Recti(0, 384 - 25, 300, 25), background), 300 * 25);
   EXPECT_EQ(count_in(frame, Recti(0, 50, 119, 280), background), 119 * 280); // left of it
-  EXPECT_GT(count_in(frame, Recti(140, 200, 120, 100), Pal8::white), 100); // the menu's letters
+  EXPECT_GT(count_in(frame, Recti(140, 200, 120, 100), Pal8::white), 100);   // the menu's letters
   EXPECT_GT(count_in(frame, Recti(512 - 150, 384 - 25, 148, 24), Pal8::white), 50); // the version
   EXPECT_GT(count_in(frame, Recti(512 - 150, 384 - 25, 148, 24), Pal8::black), 50); // its outline
 
@@ -324,7 +327,8 @@ TEST_F(Main_menu_test, the_panel_menu_and_version_line_over_the_background) {
 
 TEST_F(Main_menu_test, frames_smaller_than_the_panel_are_drawn_clipped) {
   const auto scene = open_alone();
-  for (const Veci size : {Veci(389, 329), Veci(300, 200), Veci(130, 60), Veci(100, 40), Veci(1, 1)}) {
+  for (const Veci size :
+       {Veci(389, 329), Veci(300, 200), Veci(130, 60), Veci(100, 40), Veci(1, 1)}) {
     Image frame(size.x, size.y, Pal8(3));
     scene->draw(frame);
     EXPECT_EQ(frame.w, size.x);

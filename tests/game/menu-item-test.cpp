@@ -12,7 +12,8 @@ namespace {
 
 struct Menu_item_test : testing::Test {
   Menu_item_test() {
-    load_locales_to_store(json::parse(R"({"common": {"on": "on", "off": "off", "empty": "none"}})"));
+    load_locales_to_store(
+        json::parse(R"({"common": {"on": "on", "off": "off", "empty": "none"}})"));
   }
 };
 
@@ -22,9 +23,8 @@ struct Three_entries {
   std::vector<Menu_list_item::Item> list;
   Three_entries() {
     for (int i = 0; i < 3; ++i)
-      list.push_back({U"e" + utf32(1, U'0' + i), U"d" + utf32(1, U'0' + i), [this, i] {
-                        ran.push_back(i);
-                      }});
+      list.push_back(
+          {U"e" + utf32(1, U'0' + i), U"d" + utf32(1, U'0' + i), [this, i] { ran.push_back(i); }});
   }
 };
 
@@ -76,7 +76,8 @@ TEST_F(Menu_item_test, an_empty_list_ignores_the_keys) {
 
 TEST_F(Menu_item_test, a_switch_toggles_on_every_key) {
   bool value = true;
-  Menu_bool_item item(U"Vsync", [&] { return value; }, [&](bool v) { value = v; }, U"desc");
+  Menu_bool_item item(
+      U"Vsync", [&] { return value; }, [&](bool v) { value = v; }, U"desc");
   EXPECT_EQ(item.to_text(), U"Vsync : on");
   item.enable();
   EXPECT_EQ(item.to_text(), U"Vsync : off");
@@ -98,7 +99,8 @@ TEST_F(Menu_item_test, a_switch_toggles_on_every_key) {
 TEST_F(Menu_item_test, numbers_step_without_clamping_and_show_what_the_setter_kept) {
   int stored = 3;
   std::vector<int> asked;
-  Menu_int_item ints(U"N", [&] { return stored; }, [&](int v) { asked.push_back(v); }, 5);
+  Menu_int_item ints(
+      U"N", [&] { return stored; }, [&](int v) { asked.push_back(v); }, 5);
   ints.minus();
   EXPECT_THAT(asked, ElementsAre(-2));
   EXPECT_EQ(ints.to_text(), U"N : 3");
@@ -108,7 +110,8 @@ TEST_F(Menu_item_test, numbers_step_without_clamping_and_show_what_the_setter_ke
   EXPECT_THAT(asked, ElementsAre(-2, 3));
 
   double real = 0.1;
-  Menu_double_item doubles(U"D", [&] { return real; }, [&](double v) { real = v; }, 0.9);
+  Menu_double_item doubles(
+      U"D", [&] { return real; }, [&](double v) { real = v; }, 0.9);
   EXPECT_EQ(doubles.to_text(), U"D : 0.100");
   doubles.enable();
   EXPECT_EQ(doubles.to_text(), U"D : 1.000");
@@ -116,7 +119,8 @@ TEST_F(Menu_item_test, numbers_step_without_clamping_and_show_what_the_setter_ke
 
 TEST_F(Menu_item_test, text_items_run_their_action_on_every_key) {
   int runs = 0;
-  Menu_text_item item(U"Start", [&] { ++runs; }, [] { return U"now"; }, U"d");
+  Menu_text_item item(
+      U"Start", [&] { ++runs; }, [] { return U"now"; }, U"d");
   item.enable();
   item.plus();
   item.plus_fast();

@@ -98,9 +98,12 @@ TEST_F(Scatter_test, pushes_and_pulls_by_the_share_of_the_range_left) {
     Vec vel;
   };
   const Case cases[]{
-      {Scatter::push, {110, 100}, {5, 0}},  {Scatter::pull, {110, 100}, {-5, 0}},
-      {7, {100, 90}, {0, -5}},              {Scatter::push, {120, 100}, {0, 0}},
-      {Scatter::push, {100, 100}, {0, 0}},  {Scatter::push, {130, 100}, {0, 0}},
+      {Scatter::push, {110, 100}, {5, 0}},
+      {Scatter::pull, {110, 100}, {-5, 0}},
+      {7, {100, 90}, {0, -5}},
+      {Scatter::push, {120, 100}, {0, 0}},
+      {Scatter::push, {100, 100}, {0, 0}},
+      {Scatter::push, {130, 100}, {0, 0}},
   };
   for (const Case& c : cases) {
     Entity entity;
@@ -111,7 +114,8 @@ TEST_F(Scatter_test, pushes_and_pulls_by_the_share_of_the_range_left) {
   }
   Entity kicked;
   kicked.phys.pos = {100, 100};
-  Scatter{.centre = {100, 100}, .range = 20, .power = 10, .kind = Scatter::random_kick}.apply(kicked);
+  Scatter{.centre = {100, 100}, .range = 20, .power = 10, .kind = Scatter::random_kick}.apply(
+      kicked);
   EXPECT_NEAR(kicked.phys.speed, 10, 1e-5);
 }
 

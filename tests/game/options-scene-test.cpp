@@ -14,7 +14,9 @@ namespace {
 using ryx::keycode;
 
 struct Options_test : Scene_test {
-  static Json_menu menu_of(cr<Str> text) { return menu_from_json(json::parse(text), options_actions()); }
+  static Json_menu menu_of(cr<Str> text) {
+    return menu_from_json(json::parse(text), options_actions());
+  }
   static cr<Menu_item> only_item(cr<Json_menu> menu) {
     EXPECT_EQ(menu.items.size(), 1u);
     return *menu.items.at(0);
@@ -22,8 +24,8 @@ struct Options_test : Scene_test {
 };
 
 TEST_F(Options_test, a_prefix_gives_title_and_description_and_each_key_runs_the_action) {
-  const Json_menu menu =
-      menu_of(R"({"items": [{"locale_prefix": "options_menu.graphic", "action": "graphic_opts"}]})");
+  const Json_menu menu = menu_of(
+      R"({"items": [{"locale_prefix": "options_menu.graphic", "action": "graphic_opts"}]})");
   Menu_item& item = *menu.items.at(0);
   EXPECT_EQ(item.to_text(), U"Graphics");
   EXPECT_EQ(item.get_description(), get_locale_str("options_menu.graphic.desc"));
@@ -91,8 +93,8 @@ TEST_F(Options_test, documents_the_menu_cannot_use) {
   EXPECT_TRUE(empty.items.empty());
   EXPECT_TRUE(menu_of("{}").title.empty());
 
-  for (const Str text : {R"({"items": [1]})", R"({"items": {"a": {}}})", R"({"title": 5})",
-                         R"([])", R"({"items": [{"type": 7}]})"}) {
+  for (const Str text : {R"({"items": [1]})", R"({"items": {"a": {}}})", R"({"title": 5})", R"([])",
+                         R"({"items": [{"type": 7}]})"}) {
     dir.write("resources/scripts/ui/menu/broken.json", text);
     EXPECT_THAT(error_of([] { load_json_menu("scripts/ui/menu/broken.json", {}); }),
                 StartsWith("\"scripts/ui/menu/broken.json\": "))

@@ -51,13 +51,11 @@ TEST_F(Palette_files_test, lists_every_palette_file_in_colour_order) {
   std::vector<std::pair<Str, Str>> listed;
   for (cr<Palette_file> file : palette_file_list())
     listed.emplace_back(file.name, file.display_name);
-  EXPECT_THAT(listed, ElementsAre(std::pair<Str, Str>{"graphic/images/palettes/red.png", "red"},
-                                  std::pair<Str, Str>{"mods/graphic/images/palettes/yellow.png",
-                                                      "yellow"},
-                                  std::pair<Str, Str>{"graphic/images/palettes/x/green.png",
-                                                      "green"},
-                                  std::pair<Str, Str>{"graphic/images/palettes/blue.png",
-                                                      "blue"}));
+  EXPECT_THAT(listed,
+              ElementsAre(std::pair<Str, Str>{"graphic/images/palettes/red.png", "red"},
+                          std::pair<Str, Str>{"mods/graphic/images/palettes/yellow.png", "yellow"},
+                          std::pair<Str, Str>{"graphic/images/palettes/x/green.png", "green"},
+                          std::pair<Str, Str>{"graphic/images/palettes/blue.png", "blue"}));
 }
 
 // The game goes on with the palettes it can use; the window shows the standard palette in place
@@ -71,17 +69,17 @@ TEST_F(Palette_files_test, a_palette_that_cannot_be_used_is_left_out_with_a_warn
   EXPECT_EQ(palette_file_list().size(), 4u);
   for (const Str name : {"narrow.png", "default.png"})
     EXPECT_TRUE(has_in_order(log.text(), {"Warning | ", "palette file \"graphic/images/palettes/" +
-                                                           name + "\" is left out: "}))
+                                                            name + "\" is left out: "}))
         << name;
   EXPECT_NE(palette_list_item(), nullptr);
 }
 
 TEST_F(Palette_files_test, the_menu_entry_starts_at_the_current_palette_and_selects_others) {
   write_four();
-  for (const auto& [current, start] : std::vector<std::pair<Str, Str>>{
-           {"", "red"},
-           {"graphic/images/palettes/gone.png", "red"},
-           {"graphic/images/palettes/x/green.png", "green"}}) {
+  for (const auto& [current, start] :
+       std::vector<std::pair<Str, Str>>{{"", "red"},
+                                        {"graphic/images/palettes/gone.png", "red"},
+                                        {"graphic/images/palettes/x/green.png", "green"}}) {
     graphic::palette_file = current;
     const auto item = palette_list_item();
     item->update(0);
@@ -96,9 +94,9 @@ TEST_F(Palette_files_test, the_menu_entry_starts_at_the_current_palette_and_sele
   EXPECT_EQ(graphic::palette_file, "graphic/images/palettes/blue.png");
   item->minus();
   item->minus();
-  EXPECT_THAT(reloads, ElementsAre("graphic/images/palettes/blue.png",
-                                   "graphic/images/palettes/x/green.png",
-                                   "mods/graphic/images/palettes/yellow.png"));
+  EXPECT_THAT(reloads,
+              ElementsAre("graphic/images/palettes/blue.png", "graphic/images/palettes/x/green.png",
+                          "mods/graphic/images/palettes/yellow.png"));
 }
 
 TEST_F(Palette_files_test, randomize_picks_one_of_the_files) {

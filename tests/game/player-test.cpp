@@ -50,7 +50,8 @@ struct Player_test : testing::Test {
 
   Player_test() {
     reset_anim_mgr();
-    ryx::anim_mgr->add_anim("ship", picture_anim("test/ship.png", {{9, 9, 9, 9}, {9, 9, 9, 9}}, {-2, -1}));
+    ryx::anim_mgr->add_anim("ship",
+                            picture_anim("test/ship.png", {{9, 9, 9, 9}, {9, 9, 9, 9}}, {-2, -1}));
     ryx::entity_mgr = std::make_unique<Entity_mgr>();
     ryx::camera = std::make_shared<Camera>();
     ryx::collider_autoopt = false;
@@ -60,7 +61,8 @@ struct Player_test : testing::Test {
     dir.write("resources/scripts/gameplay/entities.json",
               json{{"player.boo.dark", entry}, {"bullet.player.small", bullet}}.dump());
     ryx::entity_mgr->register_types();
-    auto* player = static_cast<Player_dark*>(ryx::entity_mgr->make_entity(nullptr, "player.boo.dark", pos));
+    auto* player =
+        static_cast<Player_dark*>(ryx::entity_mgr->make_entity(nullptr, "player.boo.dark", pos));
     ryx::key_states = {};
     ryx::entity_mgr->update(tick); // listed
     return *player;
@@ -313,10 +315,10 @@ TEST_F(Player_test, abilities_at_level_0_are_dropped_at_the_next_update) {
   player.abilities[1]->on_downgrade();
   ryx::entity_mgr->update(tick);
   EXPECT_TRUE(player.abilities.empty());
-  EXPECT_TRUE(has_in_order(log.text(), {"dummy c-tor", "dummy upgraded. New lvl = 2",
-                                         "dummy downgraded. New lvl = 1",
-                                         "dummy downgraded. New lvl = 0",
-                                         "dummy downgraded. New lvl = 0", "dummy d-tor"}));
+  EXPECT_TRUE(has_in_order(
+      log.text(),
+      {"dummy c-tor", "dummy upgraded. New lvl = 2", "dummy downgraded. New lvl = 1",
+       "dummy downgraded. New lvl = 0", "dummy downgraded. New lvl = 0", "dummy d-tor"}));
 }
 
 TEST(Abilities, the_table_names_three_and_only_the_dummy_is_made) {

@@ -26,8 +26,8 @@ struct Scene_msgbox_test : testing::Test {
 
   // Opens a box over a scene below it and runs the tick that shows it.
   Shared<Scene_msgbox_enter> open(Seconds auto_close, std::function<void()> on_close = {}) {
-    auto box = std::make_shared<Scene_msgbox_enter>(U"text", U"title", std::move(on_close),
-                                                    auto_close);
+    auto box =
+        std::make_shared<Scene_msgbox_enter>(U"text", U"title", std::move(on_close), auto_close);
     ryx::scene_mgr.add(box);
     tick(0.01);
     return box;
@@ -90,7 +90,7 @@ TEST_F(Scene_msgbox_test, shows_a_darkened_frame_with_the_box_in_the_middle) {
   Image frame(512, 384, Pal8(1));
   box->draw(frame);
   EXPECT_EQ(frame(0, 0), blend_sub_safe(122, 200));
-  EXPECT_EQ(frame(71, 192), Pal8(111)); // the outline: 68.5 + 2 rounds to 71
+  EXPECT_EQ(frame(71, 192), Pal8(111));                    // the outline: 68.5 + 2 rounds to 71
   EXPECT_LT(frame(256, (384 - 110) / 2 + 5), frame(0, 0)); // darker inside the box
 }
 

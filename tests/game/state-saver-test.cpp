@@ -17,8 +17,9 @@
 
 namespace {
 
-const Str header = "'Software draw time Ms.'|'Hardware draw time Ms.'|'tick time Ms.'|"
-                   "'Real Dt. Ms.'|'FPS'|'tickrate'|'Lives'|'Entities capacity'|\n";
+const Str header =
+    "'Software draw time Ms.'|'Hardware draw time Ms.'|'tick time Ms.'|"
+    "'Real Dt. Ms.'|'FPS'|'tickrate'|'Lives'|'Entities capacity'|\n";
 const Str finished = "сбор статистики завершён";
 const Str stopped = "сбор статистики принудительно завершён";
 
@@ -47,9 +48,7 @@ protected:
     return step(dt);
   }
 
-  std::size_t rows_of(cr<Str> name) const {
-    return std::ranges::count(dir.read(name), '\n');
-  }
+  std::size_t rows_of(cr<Str> name) const { return std::ranges::count(dir.read(name), '\n'); }
 };
 
 TEST_F(State_saver, writes_a_row_every_delay_until_the_total_has_passed) {
@@ -189,8 +188,7 @@ TEST_F(State_saver, a_row_that_cannot_be_written_is_reported_once_and_recording_
   close(reader);
 
   const Log_capture log;
-  EXPECT_THAT(step_by(1),
-              ElementsAre("не удалось записать статистику в файл " + in_quotes(path)));
+  EXPECT_THAT(step_by(1), ElementsAre("не удалось записать статистику в файл " + in_quotes(path)));
   EXPECT_EQ(log.count("Error   | "), 1);
   EXPECT_THAT(step_by(1), IsEmpty());
   EXPECT_THAT(step_by(10), IsEmpty());

@@ -32,8 +32,7 @@ File png(cr<Str> name, int w, int h, auto paint) {
       const int index = paint(x, y);
       const auto [r, g, b] = pal8_to_rgb24(std::max(index, 0));
       const std::uint8_t alpha = index < 0 ? 0 : 255;
-      std::ranges::copy(std::array{r, g, b, alpha},
-                        bitmap.pixel(y * w + x));
+      std::ranges::copy(std::array{r, g, b, alpha}, bitmap.pixel(y * w + x));
     }
   return {encode_png(bitmap), name};
 }
@@ -103,8 +102,8 @@ TEST_F(Tilemaps, an_offset_places_its_tile_and_further_elements_are_ignored) {
 
 TEST_F(Tilemaps, numbers_are_truncated_and_booleans_read_as_zero_or_one) {
   json document = description(json::object());
-  document["tilemap"].update({{"original_w", 2.5}, {"original_h", true}, {"tile_w", 3.9},
-                              {"tile_h", false}});
+  document["tilemap"].update(
+      {{"original_w", 2.5}, {"original_h", true}, {"tile_w", 3.9}, {"tile_h", false}});
   document["tilemap"]["tiles"]["a"] = tile("a.png", {1.9, true});
   write_map(document, {solid_png("a.png", 1, 1, 5)});
   const Tilemap tilemap(map_name);
@@ -168,33 +167,62 @@ TEST_F(Tilemaps, broken_maps_fail_with_errors_that_say_what_is_wrong) {
     Str error;
   };
   const Case cases[]{
-      {"no tilemap.json", {}, {good_tile},
+      {"no tilemap.json",
+       {},
+       {good_tile},
        R"(Archive.get_file: zip_entry_open "tilemap.json": entry not found)"},
-      {"bad JSON", "{\"tilemap\": ", {},
-       "error while parsing JSON data from \"tilemap.json\":\n  " + parser_message("{\"tilemap\": ")},
+      {"bad JSON",
+       "{\"tilemap\": ",
+       {},
+       "error while parsing JSON data from \"tilemap.json\":\n  " +
+           parser_message("{\"tilemap\": ")},
       {"no tilemap member", "{}", {}, key_error("tilemap", "type must be object, but is null")},
       {"an array", "[1, 2]", {}, key_error("tilemap", "type must be object, but is null")},
-      {"tilemap a number", R"({"tilemap": 3})", {},
+      {"tilemap a number",
+       R"({"tilemap": 3})",
+       {},
        key_error("tilemap", "type must be object, but is number")},
-      {"a missing size", no_size.dump(), {},
+      {"a missing size",
+       no_size.dump(),
+       {},
        key_error("tilemap.tile_h", "type must be number, but is null")},
-      {"a size as text", R"({"tilemap": {"original_w": "8"}})", {},
+      {"a size as text",
+       R"({"tilemap": {"original_w": "8"}})",
+       {},
        key_error("tilemap.original_w", "type must be number, but is string")},
-      {"tiles a string", description("tiles").dump(), {},
+      {"tiles a string",
+       description("tiles").dump(),
+       {},
        key_error("tilemap.tiles", "type must be object, but is string")},
-      {"tiles an array", description(json::array({tile("a.png", {0, 0})})).dump(), {},
+      {"tiles an array",
+       description(json::array({tile("a.png", {0, 0})})).dump(),
+       {},
        key_error("tilemap.tiles", "type must be object, but is array")},
-      {"a tile a number", description({{"a", 1}}).dump(), {},
+      {"a tile a number",
+       description({{"a", 1}}).dump(),
+       {},
        key_error("tilemap.tiles.a", "type must be object, but is number")},
   };
   const std::pair<Str, std::pair<json, Str>> tile_cases[]{
-      {"file missing", {{{"offset", {0, 0}}}, key_error("tilemap.tiles.a.file", "type must be string, but is null")}},
-      {"file a number", {{{"file", 1}, {"offset", {0, 0}}}, key_error("tilemap.tiles.a.file", "type must be string, but is number")}},
-      {"offset missing", {{{"file", "a.png"}}, key_error("tilemap.tiles.a.offset", "type must be array, but is null")}},
-      {"offset [1]", {tile("a.png", {1}), key_error("tilemap.tiles.a.offset", "needs 2 elements, but has 1")}},
-      {"offset text", {tile("a.png", {"1", 2}), key_error("tilemap.tiles.a.offset[0]", "type must be number, but is string")}},
-      {"offset null", {tile("a.png", {1, nullptr}), key_error("tilemap.tiles.a.offset[1]", "type must be number, but is null")}},
-      {"a tile entry missing", {tile("b.png", {0, 0}), R"(Archive.get_file: zip_entry_open "b.png": entry not found)"}},
+      {"file missing",
+       {{{"offset", {0, 0}}},
+        key_error("tilemap.tiles.a.file", "type must be string, but is null")}},
+      {"file a number",
+       {{{"file", 1}, {"offset", {0, 0}}},
+        key_error("tilemap.tiles.a.file", "type must be string, but is number")}},
+      {"offset missing",
+       {{{"file", "a.png"}},
+        key_error("tilemap.tiles.a.offset", "type must be array, but is null")}},
+      {"offset [1]",
+       {tile("a.png", {1}), key_error("tilemap.tiles.a.offset", "needs 2 elements, but has 1")}},
+      {"offset text",
+       {tile("a.png", {"1", 2}),
+        key_error("tilemap.tiles.a.offset[0]", "type must be number, but is string")}},
+      {"offset null",
+       {tile("a.png", {1, nullptr}),
+        key_error("tilemap.tiles.a.offset[1]", "type must be number, but is null")}},
+      {"a tile entry missing",
+       {tile("b.png", {0, 0}), R"(Archive.get_file: zip_entry_open "b.png": entry not found)"}},
   };
 
   dir.write("resources/maps/map.zip", "not a zip");
@@ -321,10 +349,9 @@ TEST_F(Tilemaps, one_and_eight_threads_draw_the_same_picture) {
     for (int x = 0; x < 36; x += 8) {
       const Str name = std::to_string(100 + files.size());
       tiles[name] = tile(name + ".png", {x, y});
-      files.push_back(png(name + ".png", std::min(8, 36 - x), std::min(8, 30 - y),
-                          [&](int tx, int ty) {
-                            return (tx + ty) % 7 == 0 ? -1 : (x + tx) * 5 + (y + ty) * 3;
-                          }));
+      files.push_back(png(
+          name + ".png", std::min(8, 36 - x), std::min(8, 30 - y),
+          [&](int tx, int ty) { return (tx + ty) % 7 == 0 ? -1 : (x + tx) * 5 + (y + ty) * 3; }));
     }
   write_map(description(tiles), files);
   const Tilemap tilemap(map_name);
@@ -363,8 +390,11 @@ std::vector<std::pair<int, int>> random_bands(std::mt19937& random, int h) {
 std::vector<Vec> offsets_across_every_edge(Veci picture, Veci dst) {
   std::vector<Vec> offsets;
   const auto along = [](int side, int dst_side) {
-    return std::vector<real>{static_cast<real>(-side) + 1.5f, -side / 2 - 0.25f, 0,
-                             dst_side / 2 + 0.75f, static_cast<real>(dst_side) - 1.5f,
+    return std::vector<real>{static_cast<real>(-side) + 1.5f,
+                             -side / 2 - 0.25f,
+                             0,
+                             dst_side / 2 + 0.75f,
+                             static_cast<real>(dst_side) - 1.5f,
                              static_cast<real>(dst_side) - side / 2};
   };
   for (const real y : along(picture.y, dst.y))
@@ -411,9 +441,8 @@ TEST_F(Tilemaps, the_banded_draw_gives_the_tiles_in_order_on_any_thread_count) {
           tilemap.draw(image, offset, sum_blend, 3);
           return rows_of(image);
         });
-        ASSERT_EQ(drawn, rows_of(expected))
-            << size.x << "x" << size.y << " at " << offset.x << ", " << offset.y << ", "
-            << threads << " threads";
+        ASSERT_EQ(drawn, rows_of(expected)) << size.x << "x" << size.y << " at " << offset.x << ", "
+                                            << offset.y << ", " << threads << " threads";
       }
       Image banded = ground;
       const Tilemap::Placement placement = tilemap.place(banded, offset);
@@ -426,9 +455,11 @@ TEST_F(Tilemaps, the_banded_draw_gives_the_tiles_in_order_on_any_thread_count) {
 }
 
 TEST_F(Tilemaps, place_keeps_the_tiles_that_reach_into_the_destination_with_their_rows) {
-  write_map(description({{"a", tile("a.png", {0, 0})}, {"b", tile("b.png", {4, 2})},
-                         {"c", tile("c.png", {20, 0})}}),
-            {solid_png("a.png", 4, 3, 1), solid_png("b.png", 2, 5, 2), solid_png("c.png", 1, 1, 3)});
+  write_map(
+      description({{"a", tile("a.png", {0, 0})},
+                   {"b", tile("b.png", {4, 2})},
+                   {"c", tile("c.png", {20, 0})}}),
+      {solid_png("a.png", 4, 3, 1), solid_png("b.png", 2, 5, 2), solid_png("c.png", 1, 1, 3)});
   const Tilemap tilemap(map_name);
   const Image image(10, 4);
   const Tilemap::Placement placement = tilemap.place(image, {0.5f, -1.5f});
@@ -442,15 +473,17 @@ TEST_F(Tilemaps, place_keeps_the_tiles_that_reach_into_the_destination_with_thei
 }
 
 TEST_F(Tilemaps, an_expired_tile_fails_the_draw_after_the_other_tiles_are_drawn) {
-  write_map(description({{"a", tile("a.png", {0, 0})}, {"b", tile("b.png", {1, 0})},
-                         {"c", tile("c.png", {2, 0})}}),
-            {solid_png("a.png", 1, 70, 1), solid_png("b.png", 1, 70, 2),
-             solid_png("c.png", 1, 70, 3)});
+  write_map(
+      description({{"a", tile("a.png", {0, 0})},
+                   {"b", tile("b.png", {1, 0})},
+                   {"c", tile("c.png", {2, 0})}}),
+      {solid_png("a.png", 1, 70, 1), solid_png("b.png", 1, 70, 2), solid_png("c.png", 1, 70, 3)});
   const Tilemap tilemap(map_name);
   ryx::store_sprite.move("maps/map.zip/b.png", std::make_shared<Sprite>(1, 1));
   for (const int threads : {1, 8}) {
     Image image(100, 70, 9);
-    EXPECT_EQ(on_threads(threads, [&] { return error_of([&] { tilemap.draw(image, {}, blend_past, 0); }); }),
+    EXPECT_EQ(on_threads(threads,
+                         [&] { return error_of([&] { tilemap.draw(image, {}, blend_past, 0); }); }),
               "tile.sprite bad ptr");
     const Rows rows = rows_of(image);
     for (int y = 0; y < 70; ++y)
@@ -497,7 +530,9 @@ struct Space_tilemaps : testing::Test {
   Game_dir dir;
   Space_tilemaps() { dir.open_built_assets(); }
 
-  static Tilemap load(cr<Str> name) { return Tilemap("graphic/images/levels/space/" + name + ".zip"); }
+  static Tilemap load(cr<Str> name) {
+    return Tilemap("graphic/images/levels/space/" + name + ".zip");
+  }
 
   // The whole picture with its transparent pixels as -1.
   static Rows picture(cr<Tilemap> tilemap) {

@@ -101,7 +101,8 @@ TEST_F(Entry_test, a_fatal_error_at_start_up_leaves_the_configuration_as_it_was_
   write_archive_replacing("locales/RU (Tolvik).json", bad_input("locale/truncated.json"));
   const Log_capture log;
   EXPECT_EQ(run_game(1, test_argv), 1);
-  EXPECT_THAT(log.text(), HasSubstr("error while parsing JSON data from \"locales/RU (Tolvik).json\""));
+  EXPECT_THAT(log.text(),
+              HasSubstr("error while parsing JSON data from \"locales/RU (Tolvik).json\""));
   EXPECT_EQ(json::parse(dir.read("build/configs/config.json")), json::parse(text));
 }
 

@@ -30,18 +30,12 @@ void press(ryx::keycode key) { ryx::key_state(key).current = true; }
 TEST_F(Game_run_test, starts_in_order_and_the_first_tick_shows_the_sound_error) {
   const Log_capture log;
   start();
-  EXPECT_TRUE(has_in_order(log.text(), {"Сид рандома: ",
-                                        "чтение конфига...",
-                                        "инициализация GLFW...",
-                                        "инициализация кей-маппера...",
-                                        "game executable SHA256: ",
-                                        "game resources.zip SHA256: ",
-                                        "чтение конфига...",
-                                        "загрузка звуков...",
-                                        "Error while initialize OpenAL sound system. Sound disabled",
-                                        "Details: ",
-                                        "настройка игровых сцен...",
-                                        "загрузка завершена"}));
+  EXPECT_TRUE(has_in_order(
+      log.text(), {"Сид рандома: ", "чтение конфига...", "инициализация GLFW...",
+                   "инициализация кей-маппера...", "game executable SHA256: ",
+                   "game resources.zip SHA256: ", "чтение конфига...", "загрузка звуков...",
+                   "Error while initialize OpenAL sound system. Sound disabled",
+                   "Details: ", "настройка игровых сцен...", "загрузка завершена"}));
   EXPECT_TRUE(scene_names().empty()); // the first scenes come with the first tick
 
   run_ticks(2);

@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "engine/graphic/image/bitmap.hpp"
 #include "engine/graphic/canvas.hpp"
+#include "engine/graphic/image/bitmap.hpp"
 #include "engine/timing.hpp"
 #include "engine/window/hooks.hpp"
 #include "game/entity/entity-mgr.hpp"
@@ -193,8 +193,9 @@ TEST_F(Start_script_test, a_timed_scene_line_opens_the_console_over_a_drawn_fram
 
 // The entity lines of a script run in one tick over the game's own entities.
 TEST_F(Start_script_test, entity_lines_work_on_the_running_game) {
-  dir.write("entities.txt", "clear_entities\nspawn enemy.cosmic 100 120\nhp u\nhitboxes 1\n"
-                            "draw_entities 0\nkill u\n");
+  dir.write("entities.txt",
+            "clear_entities\nspawn enemy.cosmic 100 120\nhp u\nhitboxes 1\n"
+            "draw_entities 0\nkill u\n");
   write_start_script(dir.path("start.txt"), "start.txt",
                      "scene game\nscript_instant " + dir.path("entities.txt") + "\n");
   play_sound_to_wave_file(); // so no sound-error box opens
@@ -205,11 +206,11 @@ TEST_F(Start_script_test, entity_lines_work_on_the_running_game) {
   graphic::draw_hitboxes = false;
   graphic::draw_entities = true;
   app.reset();
-  EXPECT_TRUE(has_in_order(dir.read("build/log.txt"),
-                           {"all entities erased",
-                            "entity \"enemy.cosmic\" spawned at {100.00, 120.00} uid: 1",
-                            "у объекта \"enemy.cosmic\" HP = ", "режим показа хитбоксов вкл",
-                            "показ игровых объектов выкл", "killed entity \"enemy.cosmic\" uid: 1"}))
+  EXPECT_TRUE(has_in_order(
+      dir.read("build/log.txt"),
+      {"all entities erased", "entity \"enemy.cosmic\" spawned at {100.00, 120.00} uid: 1",
+       "у объекта \"enemy.cosmic\" HP = ", "режим показа хитбоксов вкл",
+       "показ игровых объектов выкл", "killed entity \"enemy.cosmic\" uid: 1"}))
       << dir.read("build/log.txt");
 }
 
@@ -234,8 +235,8 @@ TEST_F(Start_script_test, the_empty_level_and_a_timed_resurrection_in_the_runnin
                              static_cast<double>(frame.pixels.size());
   EXPECT_GT(level_share, 0.8) << "the level's 254 but for the HUD, the ship and the messages";
   app.reset();
-  EXPECT_TRUE(has_in_order(dir.read("build/log.txt"),
-                           {"Level \"empty\" selected", "игрок воскрешён"}));
+  EXPECT_TRUE(
+      has_in_order(dir.read("build/log.txt"), {"Level \"empty\" selected", "игрок воскрешён"}));
 }
 
 } // namespace

@@ -1,9 +1,9 @@
 #include "main/app/start-up.hpp"
 
+#include "devkit/zip-writer.hpp"
 #include "engine/resources.hpp"
 #include "engine/sound/sound-loading.hpp"
 #include "engine/sound/sound-mgr-nosound.hpp"
-#include "devkit/zip-writer.hpp"
 #include "support/bad-inputs.hpp"
 #include "support/checks.hpp"
 #include "support/game-dir.hpp"
@@ -23,9 +23,9 @@ TEST_F(Start_up_test, without_a_sound_device_the_game_goes_on_silently) {
   init_archive();
   const Log_capture log;
   load_sounds();
-  EXPECT_TRUE(has_in_order(log.text(), {"загрузка звуков...",
-                                        "Error while initialize OpenAL sound system. Sound disabled",
-                                        "Details: "}));
+  EXPECT_TRUE(has_in_order(
+      log.text(), {"загрузка звуков...",
+                   "Error while initialize OpenAL sound system. Sound disabled", "Details: "}));
   EXPECT_TRUE(sound_device_error);
   EXPECT_NE(dynamic_cast<Sound_mgr_nosound*>(ryx::sound_mgr.get()), nullptr);
 }

@@ -174,10 +174,8 @@ TEST_F(Host_base_test, exit_ends_the_loop_and_logs_each_call) {
 // The configuration refuses a size that no canvas can have, so the canvas gets the default.
 TEST_F(Host_base_test, the_canvas_has_fewer_pixels_than_1024_by_720) {
   const std::pair<int, int> refused[]{
-      {1024, 720},
-      {0, 384},
-      {-1024, -100},
-      {65536, 65536}, // 2^32 pixels must not wrap into a small count
+      {1024, 720},   {0, 384},
+      {-1024, -100}, {65536, 65536}, // 2^32 pixels must not wrap into a small count
       {16385, 1},
   };
   for (const auto& [w, h] : refused) {

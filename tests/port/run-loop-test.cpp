@@ -120,22 +120,22 @@ TEST_F(Run_loop_test, paces_updates_and_frames_as_the_settings_say) {
        1.0 / 50, 101, 800, 101, 101},
       // Skipping frames ties game time back to the clock.
       {"frame skip while lagging", [] { graphic::render_lag = true; }, 1.0 / 350, 40, 27, 10, 40},
-      {"frame skip without the automatic mode", [] { graphic::auto_frame_skip = false; },
-       1.0 / 350, 40, 27, 10, 40},
-      {"a negative frame skip skips nothing", [] { graphic::frame_skip = -1; }, 1.0 / 350, 30,
-       19, 30, 30},
+      {"frame skip without the automatic mode", [] { graphic::auto_frame_skip = false; }, 1.0 / 350,
+       40, 27, 10, 40},
+      {"a negative frame skip skips nothing", [] { graphic::frame_skip = -1; }, 1.0 / 350, 30, 19,
+       30, 30},
       {"no frame limit", [] { graphic::disable_frame_limit = true; }, 1.0 / 1000, 100, 24, 100,
        100},
-      {"real time without wait-frame mode", [] { graphic::wait_frame = false; }, 1.0 / 120, 60,
-       118, 60, 60},
+      {"real time without wait-frame mode", [] { graphic::wait_frame = false; }, 1.0 / 120, 60, 118,
+       60, 60},
       {"a frame limit slower than the passes",
        [] {
          graphic::target_fps = 60;
          graphic::wait_frame = false;
        },
        1.0 / 250, 250, 243, 50, 50},
-      {"a stall adds at most 1/54 s per pass", [] { graphic::wait_frame = false; }, 0.5, 11, 45,
-       11, 11},
+      {"a stall adds at most 1/54 s per pass", [] { graphic::wait_frame = false; }, 0.5, 11, 45, 11,
+       11},
       {"a hidden window only updates",
        [] {
          graphic::enable_render = false;
@@ -370,7 +370,7 @@ TEST_F(Run_loop_test, an_exit_during_an_update_ends_the_loop_after_that_pass) {
   run(platform);
   EXPECT_EQ(platform.passes, 3u);
   EXPECT_EQ(platform.updates, 4 + 1); // the first pass owes 1/360 s, the next 1/60 s each
-  EXPECT_EQ(platform.draws, 3); // the frame slot of the last pass still runs
+  EXPECT_EQ(platform.draws, 3);       // the frame slot of the last pass still runs
 }
 
 TEST_F(Run_loop_test, ends_at_once_when_the_window_closes) {

@@ -65,7 +65,8 @@ TEST_F(Screenshot_test, decodes_to_the_canvas_through_the_palette) {
 
   EXPECT_THAT(screenshots(), ElementsAre(name));
   // The launch directory, the screenshot path (which ends with a slash), one more slash, the name.
-  EXPECT_EQ(log.count("сохранение картинки \"" + launch_dir + "./../screenshots//" + name + '"'), 1);
+  EXPECT_EQ(log.count("сохранение картинки \"" + launch_dir + "./../screenshots//" + name + '"'),
+            1);
   const Bytes png = mem_from_file(dir.path("build/screenshots/") + name);
   EXPECT_EQ(read_bitmap_header(png).channels, Bitmap::rgb);
   const auto picture = decode_bitmap(png, Bitmap::rgb);

@@ -41,11 +41,8 @@ namespace {
 
 Restorers running() {
   return {
-      [] { ryx::task_mgr.clear(); },
-      [] { epge_list.clear(); },
-      kept(ryx::anim_mgr),
-      kept(ryx::sound_mgr),
-      kept(graphic::canvas),
+      [] { ryx::task_mgr.clear(); }, [] { epge_list.clear(); }, kept(ryx::anim_mgr),
+      kept(ryx::sound_mgr),          kept(graphic::canvas),
   };
 }
 
@@ -120,12 +117,8 @@ Restorers hooks() {
 
 Restorers input() {
   return {
-      kept(ryx::key_states),
-      kept(ryx::any_key_event),
-      kept(ryx::keys_info),
-      kept(ryx::rebind_pending),
-      kept(ryx::rebind_keycode),
-      kept(ryx::text_input),
+      kept(ryx::key_states),     kept(ryx::any_key_event),  kept(ryx::keys_info),
+      kept(ryx::rebind_pending), kept(ryx::rebind_keycode), kept(ryx::text_input),
   };
 }
 
@@ -199,15 +192,9 @@ Restorers counters() {
 
 Restorers foundation() {
   return {
-      [] { ryx::stop_logging(); },
-      kept(ryx::log_switches),
-      [] { os::set_calendar_clock({}); },
-      reset_rnd_generators,
-      Mem_pool::reset_byte_counts,
-      kept(delay_system_sleep),
-      kept(delay_timer),
-      kept(delay_timer_name),
-      kept(delay_timer_correction),
+      [] { ryx::stop_logging(); }, kept(ryx::log_switches),     [] { os::set_calendar_clock({}); },
+      reset_rnd_generators,        Mem_pool::reset_byte_counts, kept(delay_system_sleep),
+      kept(delay_timer),           kept(delay_timer_name),      kept(delay_timer_correction),
       kept(priority_calls),
   };
 }

@@ -64,9 +64,8 @@ public:
       for (Restorer& restorer : list.take())
         _restorers.push_back(std::move(restorer));
     _restorers.push_back(kept_environment());
-    _restorers.push_back([folder = std::filesystem::current_path()] {
-      std::filesystem::current_path(folder);
-    });
+    _restorers.push_back(
+        [folder = std::filesystem::current_path()] { std::filesystem::current_path(folder); });
     _restorers.push_back([threads = omp_get_max_threads()] { omp_set_num_threads(threads); });
     _restorers.push_back(kept_limit(RLIMIT_CORE));
     _restorers.push_back(kept_limit(RLIMIT_FSIZE));

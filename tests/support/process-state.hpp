@@ -4,10 +4,10 @@
 // A test may change, and leave changed, every global of the lists (support/engine-state.cpp,
 // game-support/game-state.cpp, window-support/window-state.cpp, main/app-state.cpp), the
 // environment, the working folder, the OpenMP thread count, the core and file size limits and
-// the test sound device (support/sound-device.hpp). A fixture sets up what it needs and undoes none of it, with one
-// exception: scenes and tasks still run their destructors when they are put back, so a fixture
-// whose hooks point into itself clears the scenes that may call them. A test that changes state
-// of the process which no list holds adds it to the list of its layer.
+// the test sound device (support/sound-device.hpp). A fixture sets up what it needs and undoes none
+// of it, with one exception: scenes and tasks still run their destructors when they are put back,
+// so a fixture whose hooks point into itself clears the scenes that may call them. A test that
+// changes state of the process which no list holds adds it to the list of its layer.
 #pragma once
 
 #include <atomic>

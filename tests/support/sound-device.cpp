@@ -23,10 +23,11 @@ const Process_state_list sound_device_state(State_layer::engine,
 } // namespace
 
 void use_test_sound_device() {
-  const Str config = process_folder().write(
-      "alsoft.conf", "[general]\ndrivers=wave\nchannels=stereo\nsample-type=int16\n"
-                     "frequency=44100\n[wave]\nfile=" +
-                         wave_file() + "\n");
+  const Str config =
+      process_folder().write("alsoft.conf",
+                             "[general]\ndrivers=wave\nchannels=stereo\nsample-type=int16\n"
+                             "frequency=44100\n[wave]\nfile=" +
+                                 wave_file() + "\n");
   setenv("ALSOFT_CONF", config.c_str(), 1);
 }
 

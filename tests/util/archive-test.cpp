@@ -131,7 +131,8 @@ std::uint16_t read_u16(cr<Bytes> bytes, std::size_t at) { return bytes[at] | byt
 
 std::size_t central_header(cr<Bytes> bytes) {
   const Bytes signature{'P', 'K', 1, 2};
-  return std::search(bytes.begin(), bytes.end(), signature.begin(), signature.end()) - bytes.begin();
+  return std::search(bytes.begin(), bytes.end(), signature.begin(), signature.end()) -
+         bytes.begin();
 }
 
 TEST(Archive, reports_damaged_or_unsupported_entry_data) {

@@ -25,8 +25,8 @@ real separation(cr<Points> a, cr<Points> b) {
       const Vec axis = normalize_stable(-edge.y, edge.x);
       const auto [min_a, max_a] = std::ranges::minmax(a, {}, [&](Vec p) { return dot(p, axis); });
       const auto [min_b, max_b] = std::ranges::minmax(b, {}, [&](Vec p) { return dot(p, axis); });
-      best = std::max(best, std::max(dot(min_b, axis) - dot(max_a, axis),
-                                     dot(min_a, axis) - dot(max_b, axis)));
+      best = std::max(
+          best, std::max(dot(min_b, axis) - dot(max_a, axis), dot(min_a, axis) - dot(max_b, axis)));
     }
   return best;
 }

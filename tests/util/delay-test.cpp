@@ -127,8 +127,8 @@ auto overshooting(const std::map<Delay_function, Seconds>& overshoot,
 
 TEST(Delay, calibration_measures_each_function_ten_times_and_logs_in_order) {
   const std::map<Delay_function, Seconds> overshoot{
-      {std_delay, 0.003},         {std_delay_nop, 0.002},     {std_sleep_until, 0.0005},
-      {win_sleep, -0.001},        {win_htimer, 0.004},        {win_bussy_loop_70, 0.0007},
+      {std_delay, 0.003},          {std_delay_nop, 0.002}, {std_sleep_until, 0.0005},
+      {win_sleep, -0.001},         {win_htimer, 0.004},    {win_bussy_loop_70, 0.0007},
       {win_bussy_loop_92, 0.0009},
   };
   std::vector<Delay_function> calls;
@@ -141,26 +141,27 @@ TEST(Delay, calibration_measures_each_function_ten_times_and_logs_in_order) {
   EXPECT_EQ(delay_timer_name, "std_sleep_until");
   EXPECT_EQ(delay_timer, std_sleep_until);
   EXPECT_NEAR(delay_timer_correction, 0.0005, 1e-15);
-  EXPECT_TRUE(has_in_order(log.text(), {
-                                           "delay timer calibration...",
-                                           "целевая задержка 0.016 сек.",
-                                           "Неточность для таймера std_delay = 0.00300000000000 сек.",
-                                           "Неточность для таймера std_delay_nop = ",
-                                           "Неточность для таймера std_sleep_until = ",
-                                           "Неточность для таймера win_sleep = 0.00100000000000",
-                                           "Неточность для таймера win_htimer = ",
-                                           "Неточность для таймера win_bussy_loop_70 = ",
-                                           "Неточность для таймера win_bussy_loop_92 = ",
-                                           "selected delay timer: std_sleep_until",
-                                           "коррекция таймера: 0.00050000000000 сек.",
-                                       }));
+  EXPECT_TRUE(
+      has_in_order(log.text(), {
+                                   "delay timer calibration...",
+                                   "целевая задержка 0.016 сек.",
+                                   "Неточность для таймера std_delay = 0.00300000000000 сек.",
+                                   "Неточность для таймера std_delay_nop = ",
+                                   "Неточность для таймера std_sleep_until = ",
+                                   "Неточность для таймера win_sleep = 0.00100000000000",
+                                   "Неточность для таймера win_htimer = ",
+                                   "Неточность для таймера win_bussy_loop_70 = ",
+                                   "Неточность для таймера win_bussy_loop_92 = ",
+                                   "selected delay timer: std_sleep_until",
+                                   "коррекция таймера: 0.00050000000000 сек.",
+                               }));
   EXPECT_EQ(log.count("Неточность для таймера "), 7);
 }
 
 TEST(Delay, calibration_tie_goes_to_the_earlier_function) {
   const std::map<Delay_function, Seconds> overshoot{
-      {std_delay, 0.003},    {std_delay_nop, 0.001}, {std_sleep_until, 0.002},
-      {win_sleep, 0.001},    {win_htimer, 0.001},    {win_bussy_loop_70, 0.002},
+      {std_delay, 0.003},         {std_delay_nop, 0.001}, {std_sleep_until, 0.002},
+      {win_sleep, 0.001},         {win_htimer, 0.001},    {win_bussy_loop_70, 0.002},
       {win_bussy_loop_92, 0.005},
   };
   std::vector<Delay_function> calls;

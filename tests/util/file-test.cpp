@@ -87,7 +87,8 @@ TEST(File_writer, creates_or_truncates_and_appends) {
 TEST(File_writer, full_disk_is_an_error) {
   File_writer writer("/dev/full");
   const Bytes bytes(100, 7);
-  EXPECT_EQ(error_of([&] { writer.write(bytes.data(), bytes.size()); }), "bad file for writing data");
+  EXPECT_EQ(error_of([&] { writer.write(bytes.data(), bytes.size()); }),
+            "bad file for writing data");
   // The stream has failed: any further write is refused, an empty one still does nothing.
   EXPECT_EQ(error_of([&] { writer.write(nullptr, 1); }), "bad file for writing data");
   writer.write(nullptr, 0);
@@ -129,7 +130,9 @@ TEST(Path, files_in_dir_lists_each_folder_before_its_contents_and_follows_no_lin
   const Strs names = files_in_dir(dir.path());
   EXPECT_THAT(names, UnorderedElementsAre(dir.path("f"), dir.path("d"), dir.path("d/g"),
                                           dir.path("d/e"), dir.path("d/e/h"), dir.path("d/loop")));
-  const auto at = [&](cr<Str> name) { return std::ranges::find(names, dir.path(name)) - names.begin(); };
+  const auto at = [&](cr<Str> name) {
+    return std::ranges::find(names, dir.path(name)) - names.begin();
+  };
   EXPECT_LT(at("d"), at("d/g"));
   EXPECT_LT(at("d"), at("d/e"));
   EXPECT_EQ(at("d/e") + 1, at("d/e/h"));

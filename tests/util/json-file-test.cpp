@@ -51,9 +51,9 @@ TEST(Json_file, load_creates_a_missing_file_as_an_empty_object) {
   load(loaded, dir.path("config.json"), true);
   EXPECT_EQ(loaded, json::object());
   EXPECT_EQ(dir.read("config.json"), "{}\n");
-  EXPECT_TRUE(has_in_order(log.text(), {"Warning | ", ": JSON-file \"" + dir.path("config.json") +
-                                                          "\" not loaded\n",
-                                        "Info    | ", ": creating empty JSON-file...\n"}));
+  EXPECT_TRUE(has_in_order(
+      log.text(), {"Warning | ", ": JSON-file \"" + dir.path("config.json") + "\" not loaded\n",
+                   "Info    | ", ": creating empty JSON-file...\n"}));
   EXPECT_EQ(log.count("loaded JSON-file"), 0);
 
   EXPECT_EQ(error_of([&] { load(loaded, dir.path("missing/config.json"), true); }),
@@ -101,7 +101,9 @@ TEST(Json_file, failed_save_leaves_the_old_file_intact) {
   // A write that cannot finish (here: a file size limit, as with a full disk).
   {
     const File_size_limit limit(64);
-    EXPECT_EQ(error_of([&] { save(json{{"long", Str(1000, 'x')}}, path); }),
+    EXPECT_EQ(error_of([&] {
+                save(json{{"long", Str(1000, 'x')}}, path);
+              }),
               "error while saving JSON-file \"" + path + '"');
   }
   EXPECT_EQ(error_of([&] { save(json::object(), dir.path("missing/config.json")); }),

@@ -45,9 +45,10 @@ TEST(Log, starts_each_line_with_its_prefix_and_the_callers_place) {
   ryx::log_error() << "d";
 
   const Str place = fmt::format("tests/util/log-test.cpp:{}: ", line);
-  EXPECT_EQ(console.out.str(), "Info    | " + place + "a5\n" +
-                                   fmt::format("Warning | tests/util/log-test.cpp:{}: b\n", line + 1) +
-                                   fmt::format("Debug   | tests/util/log-test.cpp:{}: c 1.5\n", line + 2));
+  EXPECT_EQ(console.out.str(),
+            "Info    | " + place + "a5\n" +
+                fmt::format("Warning | tests/util/log-test.cpp:{}: b\n", line + 1) +
+                fmt::format("Debug   | tests/util/log-test.cpp:{}: c 1.5\n", line + 2));
   EXPECT_EQ(console.err.str(), fmt::format("Error   | tests/util/log-test.cpp:{}: d\n", line + 3));
 }
 
@@ -67,7 +68,8 @@ TEST(Log, writes_only_the_levels_and_outputs_that_are_on) {
   EXPECT_THAT(console.out.str(), Not(HasSubstr("file only")));
   EXPECT_EQ(console.err.str(), "");
   const Str file = dir.read("log.txt");
-  EXPECT_TRUE(has_in_order(file, {"Info    | ", ": file only\n", "Error   | ", ": error in the file\n"}));
+  EXPECT_TRUE(
+      has_in_order(file, {"Info    | ", ": file only\n", "Error   | ", ": error in the file\n"}));
   EXPECT_THAT(file, Not(HasSubstr("hidden")));
   EXPECT_THAT(file, Not(HasSubstr("off")));
 }
@@ -87,11 +89,11 @@ TEST(Log, file_gets_a_banner_at_every_opening_and_a_stop_line) {
 
   const Str canonical = dir.path("log.txt");
   const Str opened = "Info    | util/log.cpp:";
-  EXPECT_TRUE(has_in_order(dir.read("log.txt"),
-                           {"\n::::::::: start logging at 22:13 14.11.2023 :::::::::\n", opened,
-                            ": log file opened at \"" + canonical + "\"\n", ": first\n",
-                            "\n::::::::: start logging at 22:13 14.11.2023 :::::::::\n", opened,
-                            ": second\n"}));
+  EXPECT_TRUE(has_in_order(
+      dir.read("log.txt"),
+      {"\n::::::::: start logging at 22:13 14.11.2023 :::::::::\n", opened,
+       ": log file opened at \"" + canonical + "\"\n", ": first\n",
+       "\n::::::::: start logging at 22:13 14.11.2023 :::::::::\n", opened, ": second\n"}));
   EXPECT_THAT(dir.read("log.txt"), EndsWith(": second\nstop logging at 22:13 14.11.2023\n"));
   EXPECT_THAT(dir.read("log.txt"), StartsWith("\n::::::::: start logging at"));
   EXPECT_THAT(console.out.str(), HasSubstr("after the stop"));
@@ -150,7 +152,8 @@ TEST(Log, lines_of_many_threads_stay_whole) {
     for (int t = 0; t < threads; ++t)
       writers.emplace_back([&, t] {
         for (int i = 0; i < lines; ++i)
-          (i % 2 ? ryx::log_info() : ryx::log_error()) << "thread " << t << " line " << i << padding;
+          (i % 2 ? ryx::log_info() : ryx::log_error())
+              << "thread " << t << " line " << i << padding;
       });
   }
   ryx::stop_logging();

@@ -11,16 +11,16 @@
 namespace {
 
 TEST(Angle, ring_deg_wraps_by_whole_turns) {
-  const std::pair<real, real> cases[]{{-360, 360}, {720, 0}, {-90, 270}, {450, 90},
-                                      {-720.5f, 359.5f}, {0, 0}, {359.5f, 359.5f}};
+  const std::pair<real, real> cases[]{{-360, 360},       {720, 0}, {-90, 270},      {450, 90},
+                                      {-720.5f, 359.5f}, {0, 0},   {359.5f, 359.5f}};
   for (const auto& [degrees, wrapped] : cases)
     EXPECT_EQ(ring_deg(degrees), wrapped) << degrees;
 }
 
 TEST(Angle, vec_to_deg_gives_the_direction_in_zero_to_360) {
-  const std::pair<Vec, real> cases[]{{{0, 0}, 0},    {{0, 1}, 90},      {{0, -1}, 270},
-                                     {{-1, 0}, 180}, {{1, 0}, 0},       {{1, 1}, 45},
-                                     {{1, -1}, 315}, {{-1, -1}, 225},   {{-1, 1}, 135},
+  const std::pair<Vec, real> cases[]{{{0, 0}, 0},    {{0, 1}, 90},         {{0, -1}, 270},
+                                     {{-1, 0}, 180}, {{1, 0}, 0},          {{1, 1}, 45},
+                                     {{1, -1}, 315}, {{-1, -1}, 225},      {{-1, 1}, 135},
                                      {{-0.f, 0}, 0}, {{2, 3.4641016f}, 60}};
   for (const auto& [v, degrees] : cases)
     EXPECT_NEAR(vec_to_deg(v), degrees, 1e-4) << v.x << ", " << v.y;
@@ -71,9 +71,9 @@ TEST(Vec, minkowski_support_takes_the_earlier_point_of_equal_products) {
 TEST(Rect, touches_includes_the_edges_and_corners) {
   const Rect box(10, 20, 30, 40); // right edge 40, bottom edge 60
   const std::pair<Rect, bool> cases[]{
-      {{15, 25, 5, 5}, true},     {{0, 0, 100, 100}, true},  {{40, 30, 5, 5}, true},
-      {{5, 60, 5, 5}, true},      {{40, 60, 1, 1}, true},    {{0, 0, 10, 20}, true},
-      {{40.5f, 30, 5, 5}, false}, {{15, 61, 5, 5}, false},   {{0, 0, 9.5f, 100}, false},
+      {{15, 25, 5, 5}, true},     {{0, 0, 100, 100}, true}, {{40, 30, 5, 5}, true},
+      {{5, 60, 5, 5}, true},      {{40, 60, 1, 1}, true},   {{0, 0, 10, 20}, true},
+      {{40.5f, 30, 5, 5}, false}, {{15, 61, 5, 5}, false},  {{0, 0, 9.5f, 100}, false},
       {{15, 0, 5, 19.5f}, false}, {{15, 25, 0, 0}, true},
   };
   for (const auto& [other, expected] : cases) {
@@ -88,14 +88,16 @@ TEST(Xorshift, gives_marsaglias_xor128_sequence) {
   EXPECT_EQ(generator.next(), 3'701'687'786u);
   EXPECT_EQ(generator.next(), 458'299'110u);
   EXPECT_EQ(generator.next(), 2'500'872'618u);
-  Xorshift128 from_words = Xorshift128::from_xyzw(123'456'789, 362'436'069, 521'288'629, 88'675'123);
+  Xorshift128 from_words =
+      Xorshift128::from_xyzw(123'456'789, 362'436'069, 521'288'629, 88'675'123);
   EXPECT_EQ(from_words.next(), 3'701'687'786u);
 }
 
 TEST(Cleanup_guard, runs_its_actions_on_entry_and_on_every_way_out) {
   Strs events;
   {
-    const Cleanup_guard guard([&] { events.push_back("entry"); }, [&] { events.push_back("exit"); });
+    const Cleanup_guard guard([&] { events.push_back("entry"); },
+                              [&] { events.push_back("exit"); });
     events.push_back("body");
   }
   try {
@@ -103,7 +105,9 @@ TEST(Cleanup_guard, runs_its_actions_on_entry_and_on_every_way_out) {
     throw std::runtime_error("leaving");
   } catch (const std::runtime_error&) {
   }
-  { const Cleanup_guard guard([&] { events.push_back("only entry"); }, {}); }
+  {
+    const Cleanup_guard guard([&] { events.push_back("only entry"); }, {});
+  }
   EXPECT_THAT(events, ElementsAre("entry", "body", "exit", "unwound", "only entry"));
 }
 

@@ -27,7 +27,9 @@ TEST(Overlap, cases) {
       {"the same twice", {{5, 5, 2, 3}, {5, 5, 2, 3}}, true},
       {"a cross", {{0, 4, 10, 2}, {4, 0, 2, 10}}, true},
       {"no area", {{0, 0, 0, 10}, {0, 0, 10, 0}, {0, 0, 3, 3}}, false},
-      {"found past a rectangle the sweep has left", {{0, 0, 2, 2}, {0, 10, 9, 2}, {5, 11, 1, 1}}, true},
+      {"found past a rectangle the sweep has left",
+       {{0, 0, 2, 2}, {0, 10, 9, 2}, {5, 11, 1, 1}},
+       true},
       {"far away and negative", {{-far, -far, far, far}, {0, 0, far, far}, {-1, -1, 2, 2}}, true},
   };
   for (cr<Case> c : cases)

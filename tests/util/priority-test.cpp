@@ -49,8 +49,8 @@ TEST(Priority, logs_a_refusal_and_goes_on) {
   Log_capture log;
   EXPECT_NO_THROW(set_priority(2));
   EXPECT_THAT(system.thread(), ElementsAre(-10));
-  EXPECT_TRUE(has_in_order(log.text(), {"ошибка при смене приоритета процесса",
-                                        "ошибка при смене приоритета потока"}));
+  EXPECT_TRUE(has_in_order(
+      log.text(), {"ошибка при смене приоритета процесса", "ошибка при смене приоритета потока"}));
 }
 
 TEST(Priority, refuses_a_level_outside_0_to_3_before_changing_anything) {

@@ -21,13 +21,13 @@ std::vector<T> draws(int count, auto draw) {
 // rules and the ten warm-up rounds. Seed 0 stands for 97997.
 struct Expected {
   std::uint32_t seed;
-  U raw; // rndu_raw, rndu_fast and rndu_fast_b alike
-  U percent; // rndu(0, 99)
-  U full; // rndu over the whole unsigned range
-  std::vector<int> thousand; // rndi(-1000, 1000)
+  U raw;                               // rndu_raw, rndu_fast and rndu_fast_b alike
+  U percent;                           // rndu(0, 99)
+  U full;                              // rndu over the whole unsigned range
+  std::vector<int> thousand;           // rndi(-1000, 1000)
   std::vector<real> from_minus_1_to_3; // rndr(-1, 3)
-  std::vector<real> up_to_10; // rndr_max(10)
-  std::vector<real> fast; // rndr_fast
+  std::vector<real> up_to_10;          // rndr_max(10)
+  std::vector<real> fast;              // rndr_fast
 };
 
 const Expected sequences[]{

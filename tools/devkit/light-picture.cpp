@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/graphic/image/palette.hpp"
 #include "devkit/noise.hpp"
+#include "engine/graphic/image/palette.hpp"
 
 void Light_picture::add(cr<Star> star) {
   const int reach = static_cast<int>(std::ceil(std::max(star.radius * 3, star.rays))) + 1;

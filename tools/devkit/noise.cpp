@@ -25,7 +25,7 @@ std::uint32_t hash(int x, int y, std::uint32_t seed) {
 // The dot product of the corner's gradient (one of eight directions) with the offset.
 float corner(int x, int y, float dx, float dy, std::uint32_t seed) {
   static constexpr float d = 0.70710678f;
-  static constexpr float gradients[8][2]{{1, 0}, {-1, 0}, {0, 1}, {0, -1},
+  static constexpr float gradients[8][2]{{1, 0}, {-1, 0}, {0, 1},  {0, -1},
                                          {d, d}, {-d, d}, {d, -d}, {-d, -d}};
   const float* g = gradients[hash(x, y, seed) & 7];
   return g[0] * dx + g[1] * dy;
@@ -43,8 +43,8 @@ float gradient_noise(float x, float y, std::uint32_t seed) {
   const float fx = std::floor(x), fy = std::floor(y);
   const int ix = static_cast<int>(fx), iy = static_cast<int>(fy);
   const float dx = x - fx, dy = y - fy;
-  const float top = std::lerp(corner(ix, iy, dx, dy, seed), corner(ix + 1, iy, dx - 1, dy, seed),
-                              fade(dx));
+  const float top =
+      std::lerp(corner(ix, iy, dx, dy, seed), corner(ix + 1, iy, dx - 1, dy, seed), fade(dx));
   const float bottom = std::lerp(corner(ix, iy + 1, dx, dy - 1, seed),
                                  corner(ix + 1, iy + 1, dx - 1, dy - 1, seed), fade(dx));
   return std::lerp(top, bottom, fade(dy));

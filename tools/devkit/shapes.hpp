@@ -16,7 +16,8 @@ inline float side_of(float x, float y, float ax, float ay, float bx, float by) {
 }
 
 // Roughly the signed distance to a triangle given counter-clockwise on the screen.
-inline float triangle(float x, float y, float ax, float ay, float bx, float by, float cx, float cy) {
+inline float triangle(float x, float y, float ax, float ay, float bx, float by, float cx,
+                      float cy) {
   return std::max({side_of(x, y, ax, ay, bx, by), side_of(x, y, bx, by, cx, cy),
                    side_of(x, y, cx, cy, ax, ay)});
 }

@@ -11,9 +11,9 @@ namespace {
 constexpr int sprite_w = 12, sprite_h = 72;
 
 struct Column {
-  float top;     // of the diamond
-  bool light;    // a red light in the middle of the top
-  float seams;   // rows between seams across the faces, 0 for none
+  float top;   // of the diamond
+  bool light;  // a red light in the middle of the top
+  float seams; // rows between seams across the faces, 0 for none
 };
 
 constexpr std::array<Column, 5> columns{{
@@ -62,6 +62,6 @@ int main(int argc, char** argv) {
   return run_generator(argc, argv, [](cr<Str> root) {
     for (std::size_t i = 0; i < columns.size(); ++i)
       write_painting(root + "graphic/images/misc/columns/" + std::to_string(i) + ".png", sprite_w,
-                   sprite_h, [&](float x, float y) { return paint(columns[i], x, y); });
+                     sprite_h, [&](float x, float y) { return paint(columns[i], x, y); });
   });
 }

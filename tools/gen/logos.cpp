@@ -29,7 +29,8 @@ float segment(Point p, Point a, Point b) {
 float right_arc(Point p, Point c, float radius) {
   if (p.x >= c.x)
     return std::abs(std::hypot(p.x - c.x, p.y - c.y) - radius);
-  return std::min(std::hypot(p.x - c.x, p.y - c.y + radius), std::hypot(p.x - c.x, p.y - c.y - radius));
+  return std::min(std::hypot(p.x - c.x, p.y - c.y + radius),
+                  std::hypot(p.x - c.x, p.y - c.y - radius));
 }
 
 // The centre lines of the letters in a cell of height 1 and width `letter_w`; a dot is a square.
@@ -39,14 +40,15 @@ constexpr float name_w = 3 * letter_w + 2 * (dot_w + 2 * gap);
 float letter_r(Point p) {
   const float bowl = 0.25f, bowl_x = letter_w - bowl;
   return std::min({segment(p, {0, 0}, {0, 1}), segment(p, {0, 0}, {bowl_x, 0}),
-                   right_arc(p, {bowl_x, bowl}, bowl), segment(p, {0, 2 * bowl}, {bowl_x, 2 * bowl}),
+                   right_arc(p, {bowl_x, bowl}, bowl),
+                   segment(p, {0, 2 * bowl}, {bowl_x, 2 * bowl}),
                    segment(p, {0.32f, 2 * bowl}, {letter_w, 1})});
 }
 
 float letter_y(Point p) {
   const Point fork{letter_w / 2, 0.5f};
-  return std::min({segment(p, {0, 0}, fork), segment(p, {letter_w, 0}, fork),
-                   segment(p, fork, {fork.x, 1})});
+  return std::min(
+      {segment(p, {0, 0}, fork), segment(p, {letter_w, 0}, fork), segment(p, fork, {fork.x, 1})});
 }
 
 float letter_x(Point p) {
@@ -68,7 +70,8 @@ float lettering(Point p, float stroke) {
   const float step = letter_w + dot_w + 2 * gap;
   const float strokes =
       std::min({letter_r(in_cell(0)), letter_y(in_cell(step)), letter_x(in_cell(2 * step))}) *
-          scale - half;
+          scale -
+      half;
   return std::min({strokes, dot(letter_w + gap), dot(step + letter_w + gap)});
 }
 
@@ -88,16 +91,11 @@ struct Layout {
 
 // The name drawn pixel by pixel with strokes two pixels wide, for the smallest logo.
 constexpr std::array<Cstr, 10> pixel_name{
-    "######.....##...##....##...##",
-    "#######....##...##....##...##",
-    "##...##.....##.##......##.##.",
-    "##...##.....##.##......#####.",
-    "#######......###........###..",
-    "######.......###........###..",
-    "##.##........###.......#####.",
-    "##..##.......###.......##.##.",
-    "##...##.##...###...##.##...##",
-    "##...##.##...###...##.##...##",
+    "######.....##...##....##...##", "#######....##...##....##...##",
+    "##...##.....##.##......##.##.", "##...##.....##.##......#####.",
+    "#######......###........###..", "######.......###........###..",
+    "##.##........###.......#####.", "##..##.......###.......##.##.",
+    "##...##.##...###...##.##...##", "##...##.##...###...##.##...##",
 };
 constexpr int pixel_name_w = 29;
 

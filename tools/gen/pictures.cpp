@@ -25,8 +25,11 @@ const std::vector<Picture> pictures{
     {"graphic/images/misc/bgp_self_code.png",
      [](cr<Inputs> in) { return paint_code_editor(in.font, in.self_code, "bgp_self_code.png"); }},
     {"graphic/images/misc/Scene_dummy.cpp.png",
-     [](cr<Inputs> in) { return paint_code_editor(in.font, in.scene_code, "Scene_dummy.cpp.png"); }},
-    {"graphic/images/loading screens/warabimochi.png", [](cr<Inputs>) { return paint_warabimochi(); }},
+     [](cr<Inputs> in) {
+       return paint_code_editor(in.font, in.scene_code, "Scene_dummy.cpp.png");
+     }},
+    {"graphic/images/loading screens/warabimochi.png",
+     [](cr<Inputs>) { return paint_warabimochi(); }},
     {"graphic/images/loading screens/skyline.png", [](cr<Inputs>) { return paint_skyline(); }},
     {"graphic/images/loading screens/ringed planet.png",
      [](cr<Inputs>) { return paint_ringed_planet(); }},
@@ -40,11 +43,10 @@ File read_input(cr<Str> path) { return File(mem_from_file(path), path); }
 } // namespace
 
 int main(int argc, char** argv) {
-  return run_tool(argc, argv, "OUTPUT_DIR FONT SELF_CODE_SOURCE SCENE_SOURCE", 4,
-                  [](cr<Strs> args) {
-                    const Inputs inputs{read_input(args[1]), read_input(args[2]),
-                                        read_input(args[3])};
-                    for (cr<Picture> picture : pictures)
-                      write_png(args[0] + '/' + picture.path, to_bitmap(picture.paint(inputs)));
-                  });
+  return run_tool(
+      argc, argv, "OUTPUT_DIR FONT SELF_CODE_SOURCE SCENE_SOURCE", 4, [](cr<Strs> args) {
+        const Inputs inputs{read_input(args[1]), read_input(args[2]), read_input(args[3])};
+        for (cr<Picture> picture : pictures)
+          write_png(args[0] + '/' + picture.path, to_bitmap(picture.paint(inputs)));
+      });
 }

@@ -49,19 +49,37 @@ int main(int argc, char** argv) {
     write_tilemap(dir + "bg.zip", bg);
 
     Light_picture galaxy_1(320, 320);
-    paint_galaxy(galaxy_1, {.radius = 150, .arms = 2, .pitch = 0.32f, .tilt = 0.62f,
-                            .angle = 0.5f, .exposure = 1.1f, .seed = 11});
+    paint_galaxy(galaxy_1, {.radius = 150,
+                            .arms = 2,
+                            .pitch = 0.32f,
+                            .tilt = 0.62f,
+                            .angle = 0.5f,
+                            .exposure = 1.1f,
+                            .seed = 11});
     write_tilemap(dir + "galaxy 1.zip", galaxy_1);
 
     Light_picture galaxy_2(640, 640);
-    paint_galaxy(galaxy_2, {.radius = 310, .arms = 3, .pitch = 0.42f, .tilt = 0.9f,
-                            .angle = -0.3f, .core = 0.08f, .exposure = 0.45f,
-                            .clear_below = 0.12f, .seed = 22});
+    paint_galaxy(galaxy_2, {.radius = 310,
+                            .arms = 3,
+                            .pitch = 0.42f,
+                            .tilt = 0.9f,
+                            .angle = -0.3f,
+                            .core = 0.08f,
+                            .exposure = 0.45f,
+                            .clear_below = 0.12f,
+                            .seed = 22});
     write_tilemap(dir + "galaxy 2.zip", galaxy_2);
 
     Light_picture galaxy_3(256, 256);
-    paint_galaxy(galaxy_3, {.radius = 120, .arms = 2, .pitch = 0.3f, .tilt = 0.7f, .angle = 2.2f,
-                            .core = 0.07f, .bar = 0.34f, .bar_angle = 1.1f, .exposure = 0.8f,
+    paint_galaxy(galaxy_3, {.radius = 120,
+                            .arms = 2,
+                            .pitch = 0.3f,
+                            .tilt = 0.7f,
+                            .angle = 2.2f,
+                            .core = 0.07f,
+                            .bar = 0.34f,
+                            .bar_angle = 1.1f,
+                            .exposure = 0.8f,
                             .seed = 33});
     write_tilemap(dir + "galaxy 3.zip", galaxy_3);
   });

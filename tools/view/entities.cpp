@@ -18,14 +18,17 @@
 
 int main(int argc, char** argv) {
   const std::map<Str, void (*)(cr<Strs>)> modes{
-      {"flags", view_entities::flags}, {"steps", view_entities::steps},
-      {"sheet", view_entities::sheet}, {"colliders", view_entities::colliders},
+      {"flags", view_entities::flags},         {"steps", view_entities::steps},
+      {"sheet", view_entities::sheet},         {"colliders", view_entities::colliders},
       {"optimizer", view_entities::optimizer}, {"explosion", view_entities::explosion},
-      {"fight", view_entities::fight}, {"cosmic", view_entities::cosmic}};
-  return run_tool(argc, argv, "flags | steps | sheet OUT.png | colliders SEED OUT.png | optimizer STEP TICKS | explosion NAME OUT.png | fight SEED OUT.png | cosmic", 1, [&](cr<Strs> args) {
-    const auto mode = modes.find(args[0]);
-    if (mode == modes.end())
-      throw ryx::Error("unknown mode \"" + args[0] + "\"");
-    mode->second(Strs(args.begin() + 1, args.end()));
-  });
+      {"fight", view_entities::fight},         {"cosmic", view_entities::cosmic}};
+  return run_tool(argc, argv,
+                  "flags | steps | sheet OUT.png | colliders SEED OUT.png | optimizer STEP TICKS | "
+                  "explosion NAME OUT.png | fight SEED OUT.png | cosmic",
+                  1, [&](cr<Strs> args) {
+                    const auto mode = modes.find(args[0]);
+                    if (mode == modes.end())
+                      throw ryx::Error("unknown mode \"" + args[0] + "\"");
+                    mode->second(Strs(args.begin() + 1, args.end()));
+                  });
 }

@@ -8,7 +8,6 @@
 //     the random generators and is the calendar time; dt (default 1/60) is each frame's update.
 #include <nlohmann/json.hpp>
 
-
 #include "devkit/built-assets.hpp"
 #include "devkit/tool.hpp"
 #include "engine/graphic/canvas.hpp"

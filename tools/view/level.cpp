@@ -49,7 +49,8 @@ void print_frame_summary(int second, cr<Image> frame) {
   for (const Pal8 pixel : frame.pixels)
     ++counts[pixel.val];
   const auto most = std::ranges::max_element(counts);
-  const double share = 100.0 * static_cast<double>(*most) / static_cast<double>(frame.pixels.size());
+  const double share =
+      100.0 * static_cast<double>(*most) / static_cast<double>(frame.pixels.size());
   fmt::print("frame {}: {} live entities, most common index {} ({:.1f}%)\n", second, live,
              most - counts.begin(), share);
 }
@@ -117,6 +118,4 @@ void view_level(cr<Strs> args) {
 
 } // namespace
 
-int main(int argc, char** argv) {
-  return run_tool(argc, argv, usage, 3, view_level);
-}
+int main(int argc, char** argv) { return run_tool(argc, argv, usage, 3, view_level); }

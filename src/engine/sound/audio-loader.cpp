@@ -49,9 +49,8 @@ Audio load_flac(cr<Bytes> data, cr<Str> path) {
     throw ryx::Error("damaged FLAC file " + in_quotes(path));
   cr<Flac_stream::Info> info = *stream.info();
   if (info.channels == 0 || info.frequency == 0)
-    throw ryx::Error("damaged FLAC file " + in_quotes(path) + ": " +
-                     std::to_string(info.channels) + " channels at " +
-                     std::to_string(info.frequency) + " Hz");
+    throw ryx::Error("damaged FLAC file " + in_quotes(path) + ": " + std::to_string(info.channels) +
+                     " channels at " + std::to_string(info.frequency) + " Hz");
   Audio audio(path);
   audio.compression = Audio::Compression::flac;
   audio.format = flac_format(info.bits_per_sample);

@@ -79,7 +79,8 @@ uint Vorbis_stream::read(float* out, uint channels, uint floats) {
   while (done < wanted) {
     float** pcm = nullptr;
     int section = 0;
-    const long got = ov_read_float(&_file->vorbis, &pcm, static_cast<int>(std::min<uint>(wanted - done, INT_MAX)), &section);
+    const long got = ov_read_float(
+        &_file->vorbis, &pcm, static_cast<int>(std::min<uint>(wanted - done, INT_MAX)), &section);
     if (got == OV_HOLE)
       continue; // a gap in the data: the decoder goes on after it
     if (got <= 0)

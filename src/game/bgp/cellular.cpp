@@ -7,7 +7,10 @@
 namespace bgp {
 
 Cell_world::Cell_world(int width, int height, int seed_min, int seed_range)
-    : width(width), height(height), seed_min(seed_min), seed_range(seed_range),
+    : width(width),
+      height(height),
+      seed_min(seed_min),
+      seed_range(seed_range),
       cells(std::size_t{1} * width * height) {}
 
 namespace {
@@ -116,9 +119,8 @@ void cell_world_reset(Cell_world& world) {
     return;
   const auto width = static_cast<std::uint32_t>(world.width);
   const auto height = static_cast<std::uint32_t>(world.height);
-  const std::uint32_t count =
-      static_cast<std::uint32_t>(world.seed_min) +
-      rndu_fast() % static_cast<std::uint32_t>(world.seed_range);
+  const std::uint32_t count = static_cast<std::uint32_t>(world.seed_min) +
+                              rndu_fast() % static_cast<std::uint32_t>(world.seed_range);
   // The genes in the order their draws come.
   constexpr int gene_of_draw[]{0, 1, 2, 3, 7, 6, 4, 5};
   for (std::uint32_t i = 0; i < count; ++i) {

@@ -10,9 +10,9 @@ struct Cell {
   // The bits of `genes`.
   static constexpr std::uint8_t eat = 1 << 0; // attacks the first living neighbour
   static constexpr std::uint8_t killer = 1 << 1;
-  static constexpr std::uint8_t breed_slow = 1 << 2; // with probability 0.02
-  static constexpr std::uint8_t breed_fast = 1 << 3; // 0.05
-  static constexpr std::uint8_t mutate_rare = 1 << 4; // a child mutates with probability 0.2
+  static constexpr std::uint8_t breed_slow = 1 << 2;   // with probability 0.02
+  static constexpr std::uint8_t breed_fast = 1 << 3;   // 0.05
+  static constexpr std::uint8_t mutate_rare = 1 << 4;  // a child mutates with probability 0.2
   static constexpr std::uint8_t mutate_often = 1 << 5; // 0.5
   static constexpr std::uint8_t walk = 1 << 6;
   static constexpr std::uint8_t walk_diagonal = 1 << 7;

@@ -34,7 +34,9 @@ void bgp_circles_2(Image& dst, int) {
 void bgp_circles_moire(Image& dst, int frame) {
   const double s = std::sin(frame * 0.01), k = std::cos(frame * 0.01);
   const double cx = dst.w / 2.0, cy = dst.h / 2.0;
-  const auto at = [](double x, double y) { return Vec(static_cast<real>(x), static_cast<real>(y)); };
+  const auto at = [](double x, double y) {
+    return Vec(static_cast<real>(x), static_cast<real>(y));
+  };
   const Vec p0 = at(cx + 20 * k, cy + 20 * s), p1 = at(cx - 20 * k + 10, cy + 20 * s),
             p2 = at(cx + 20 * k, cy - 20 * s + 10);
   dst.fill(0);
@@ -75,7 +77,6 @@ struct Zone_plate {
       x_squares[x] = dx * dx;
     }
   }
-
 };
 
 // The fraction of d is d - int(d): exact, as d stays far below 2^23 on images of at most

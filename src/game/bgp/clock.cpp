@@ -1,8 +1,8 @@
 // Two analogue clocks of the machine's local time and a bar chart that draws itself over the
 // fading history of the image it is given.
 #include "engine/graphic/font/font-list.hpp"
-#include "engine/graphic/util/transform-pixels.hpp"
 #include "engine/graphic/util/resize.hpp"
+#include "engine/graphic/util/transform-pixels.hpp"
 #include "game/bgp/pattern-kit.hpp"
 #include "port/os/calendar.hpp"
 #include "util/math/angle.hpp"

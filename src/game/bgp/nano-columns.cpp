@@ -26,8 +26,8 @@ Image column_shading(int w, int h) {
 void render(Image& frame, Image& shading, int w, int h, int frame_number) {
   frame.init(w, h, Pal8(0));
   const auto f = static_cast<std::uint32_t>(frame_number);
-  Xorshift128 generator =
-      Xorshift128::from_xyzw(f + 0xDEAD'BEF2u, f + 0x1234'4323u, f + 0x0007'979Au, f + 0xAA11'BB22u);
+  Xorshift128 generator = Xorshift128::from_xyzw(f + 0xDEAD'BEF2u, f + 0x1234'4323u,
+                                                 f + 0x0007'979Au, f + 0xAA11'BB22u);
   const Shared<Sprite> found = ryx::store_sprite.find(column_sprite_name(generator.next() % 5));
   const Sprite* column = found && !found->empty() ? found.get() : nullptr;
   if (column && shading.empty())

@@ -57,7 +57,8 @@ void bgp_noise(Image& dst, int frame) {
     return table;
   }();
   const auto f = static_cast<std::uint32_t>(frame);
-  Xorshift128 generator = Xorshift128::from_xyzw(f ^ 124'246, f ^ 641'021, f ^ 623'345, f ^ 124'521);
+  Xorshift128 generator =
+      Xorshift128::from_xyzw(f ^ 124'246, f ^ 641'021, f ^ 623'345, f ^ 124'521);
   for (Pal8& p : dst)
     p = greys[generator.next() & 0xFF];
 }

@@ -62,7 +62,8 @@ struct Drift {
 Drift drift_of(int j) {
   const auto u = static_cast<std::uint32_t>(j);
   const auto px = static_cast<std::int32_t>(341'234u + 545'234u * u);
-  const auto py = static_cast<std::int32_t>(static_cast<std::uint32_t>(-3'789'013) + 4'123'460u * u);
+  const auto py =
+      static_cast<std::int32_t>(static_cast<std::uint32_t>(-3'789'013) + 4'123'460u * u);
   const std::uint32_t q = 4'124'123u + 1'526'235u * u;
   const double l = std::fmod(q % 436'235u, 7);
   return {px, py, static_cast<real>(l + 0.5)};

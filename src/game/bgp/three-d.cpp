@@ -79,8 +79,8 @@ void bgp_3d_flat_stars(Image& dst, int frame) {
       const Vec position = project(rotate_vec3({x, 0, z}, a, 0), 250, dst.w, dst.h);
       const int o = e ^ static_cast<int>((x + 1) * 127 + drift);
       const real t = static_cast<real>(o % 256) / 255;
-      const auto flags = Light::shrink | Light::random_radius | Light::cross_rays |
-                         Light::diagonal_rays;
+      const auto flags =
+          Light::shrink | Light::random_radius | Light::cross_rays | Light::diagonal_rays;
       white_light(t > 0 ? 1 - t : 1, 10, flags).draw(dst, position);
     });
   });
@@ -217,18 +217,18 @@ void bgp_3d_sky(Image& dst, int frame) {
   const int w = dst.w;
   const Value_noise lower(w, dst.h, offset, 3, 3, 0.1f, 1);
   const Value_noise upper(w, dst.h, offset, 2, 4, 0.3f, 2);
-  graphic::for_static_blocks(dst.h, dst.size > graphic::small_image_pixels, [&](int first,
-                                                                               int count) {
-    Value_noise::Rows lower_rows(lower), upper_rows(upper);
-    std::vector<Pal8> clouds(w);
-    for (int y = first; y < first + count; ++y) {
-      Pal8* row = dst.row(y);
-      lower_rows.row(y, row);
-      upper_rows.row(y, clouds.data());
-      for (int x = 0; x < w; ++x)
-        row[x] = blend_sub_safe(70, blend_max(clouds[x], row[x]));
-    }
-  });
+  graphic::for_static_blocks(dst.h, dst.size > graphic::small_image_pixels,
+                             [&](int first, int count) {
+                               Value_noise::Rows lower_rows(lower), upper_rows(upper);
+                               std::vector<Pal8> clouds(w);
+                               for (int y = first; y < first + count; ++y) {
+                                 Pal8* row = dst.row(y);
+                                 lower_rows.row(y, row);
+                                 upper_rows.row(y, clouds.data());
+                                 for (int x = 0; x < w; ++x)
+                                   row[x] = blend_sub_safe(70, blend_max(clouds[x], row[x]));
+                               }
+                             });
 }
 
 // The canvas zoomed x2 about its centre, blurred and darkened. Only the part that stays visible,

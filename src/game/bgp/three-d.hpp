@@ -10,8 +10,8 @@ namespace bgp {
 // About the horizontal axis by b, then about the vertical axis by a (radians).
 Vec3 rotate_vec3(const Vec3& p, real a, real b);
 
-// A rotated point on a w x h screen at `scale`: x = (x 2.1 + z 0.15) 0.75 scale (in doubles) + w / 2,
-// y = (y - z) scale + h / 2.
+// A rotated point on a w x h screen at `scale`: x = (x 2.1 + z 0.15) 0.75 scale (in doubles) + w /
+// 2, y = (y - z) scale + h / 2.
 Vec project(const Vec3& p, double scale, int w, int h);
 
 // (int(v 1000) with its low four bits cleared) / 1000: negative values snap downward.

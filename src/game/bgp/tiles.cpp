@@ -130,8 +130,8 @@ void bgp_tile_corruption(Image& dst, int frame) {
 
   const auto f = static_cast<std::uint32_t>(frame);
   // s3..s0 are the words x, y, z, w.
-  Xorshift128 corruption =
-      Xorshift128::from_xyzw(generator.s3 * f, generator.s2 + f, generator.s1 * f, generator.s0 + f);
+  Xorshift128 corruption = Xorshift128::from_xyzw(generator.s3 * f, generator.s2 + f,
+                                                  generator.s1 * f, generator.s0 + f);
   const std::uint32_t a = corruption.next(), t = corruption.next(), u = corruption.next();
   Image& hit = tiles[(f * 123 + a + 456) % tile_count];
   Pal8& pixel = hit((t + f - 1) & 3, (u + 2 * f) & 3);

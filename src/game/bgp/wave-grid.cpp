@@ -13,7 +13,8 @@ constexpr real diagonal_weight = 0.70710677f;
 // The new velocity of cell c of row `mid`, the rows above and below already clamped.
 real pulled(const Wave_cell* up, const Wave_cell* mid, const Wave_cell* down, std::int64_t left,
             std::int64_t c, std::int64_t right, real factor) {
-  const real diagonal = (up[left].height + up[right].height) + (down[left].height + down[right].height);
+  const real diagonal =
+      (up[left].height + up[right].height) + (down[left].height + down[right].height);
   const real edge = (up[c].height + down[c].height) + (mid[left].height + mid[right].height);
   return mid[c].velocity + (0.125f * (diagonal_weight * diagonal + edge) - mid[c].height) * factor;
 }

@@ -17,11 +17,11 @@ public:
 
   blend_pf blend_f = blend_past;
   blend_pf contour_bf = blend_readable;
-  Anim* m_anim = nullptr;      // owned by the animation manager
+  Anim* m_anim = nullptr;       // owned by the animation manager
   Anim* contour_anim = nullptr; // drawn over the current animation
-  real time = 0;               // seconds spent in the current frame
-  real speed_scale = 1;        // factor on the elapsed time
-  real default_deg = 0;        // added to the drawn heading
+  real time = 0;                // seconds spent in the current frame
+  real speed_scale = 1;         // factor on the elapsed time
+  real default_deg = 0;         // added to the drawn heading
   std::uint64_t frame = 0;
   std::uint64_t prev_frame = 0;
 

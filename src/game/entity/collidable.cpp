@@ -24,7 +24,8 @@ Collidable::~Collidable() { omp_destroy_lock(&_lock); }
 const Hitbox* Collidable::get_hitbox() const {
   if (phys.deg == _hitbox_deg && anim.m_anim == _hitbox_anim)
     return _hitbox;
-  const Hitbox* found = anim.m_anim ? anim.m_anim->get_hitbox(shape_deg(anim.default_deg)) : nullptr;
+  const Hitbox* found =
+      anim.m_anim ? anim.m_anim->get_hitbox(shape_deg(anim.default_deg)) : nullptr;
   _hitbox_deg = phys.deg;
   _hitbox_anim = anim.m_anim;
   _hitbox = found;

@@ -14,8 +14,8 @@ public:
 
   std::unordered_set<Collidable*> partners; // touched since the last update
   std::int64_t hp = 0;
-  std::int64_t dmg = 0;                     // taken from each entity it touches
-  std::vector<Hit_cb> hit_callbacks;         // once per partner, before hit points are lost
+  std::int64_t dmg = 0;              // taken from each entity it touches
+  std::vector<Hit_cb> hit_callbacks; // once per partner, before hit points are lost
 
   Collidable();
   ~Collidable() override;

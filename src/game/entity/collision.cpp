@@ -63,7 +63,8 @@ bool traits_allow(cr<Collision_traits> a, cr<Collision_traits> b) {
   const Entity_status &sa = a.status, &sb = b.status;
   if (!sa.get(live) || !sb.get(live))
     return false;
-  if ((sa.get(ignore_master) && a.master == b.self) || (sb.get(ignore_master) && b.master == a.self))
+  if ((sa.get(ignore_master) && a.master == b.self) ||
+      (sb.get(ignore_master) && b.master == a.self))
     return false;
   if ((sa.get(ignore_self_type) || sb.get(ignore_self_type)) && a.type_hash == b.type_hash)
     return false;

@@ -32,7 +32,8 @@ Shared<Entity_loader> loader_of(cr<Str> name, cr<json> member) {
     throw ryx::Error(in_quotes(Entity_mgr::types_file) + ", " + in_quotes(name) + ": " +
                      error.message());
   } catch (const std::exception& error) { // the JSON library's, and range checks of short lists
-    throw ryx::Error(in_quotes(Entity_mgr::types_file) + ", " + in_quotes(name) + ": " + error.what());
+    throw ryx::Error(in_quotes(Entity_mgr::types_file) + ", " + in_quotes(name) + ": " +
+                     error.what());
   }
 }
 

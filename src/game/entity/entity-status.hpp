@@ -80,7 +80,9 @@ public:
 private:
   alignas(std::atomic_ref<std::uint8_t>::required_alignment) std::array<std::uint8_t, 5> _bytes{};
 
-  static constexpr std::size_t byte_of(Entity_flag flag) { return static_cast<std::size_t>(flag) / 8; }
+  static constexpr std::size_t byte_of(Entity_flag flag) {
+    return static_cast<std::size_t>(flag) / 8;
+  }
   static constexpr std::uint8_t mask_of(Entity_flag flag) {
     return static_cast<std::uint8_t>(1u << (static_cast<unsigned>(flag) % 8));
   }

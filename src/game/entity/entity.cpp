@@ -21,12 +21,9 @@ constexpr real screen_band = 50;
 // Whether the setting lets the heat haze be drawn now.
 bool heat_distort_allowed() {
   switch (graphic::heat_distort_mode) {
-  case Effect_mode::off:
-    return false;
-  case Effect_mode::on:
-    return true;
-  case Effect_mode::automatic:
-    break;
+    case Effect_mode::off: return false;
+    case Effect_mode::on: return true;
+    case Effect_mode::automatic: break;
   }
   return !graphic::render_lag;
 }
@@ -74,8 +71,8 @@ real Entity::shape_deg(real default_deg) const {
 
 bool Entity::beyond_screen_band() const {
   const Vec pos = phys.pos;
-  return pos.x <= -screen_band || pos.x >= graphic::width + screen_band ||
-         pos.y <= -screen_band || pos.y >= graphic::height + screen_band;
+  return pos.x <= -screen_band || pos.x >= graphic::width + screen_band || pos.y <= -screen_band ||
+         pos.y >= graphic::height + screen_band;
 }
 
 void Entity::draw(Image& dst, Vec offset) const {

@@ -23,19 +23,19 @@ public:
   using Entity_cb = std::function<void(Entity&)>;
   using Draw_cb = std::function<void(Entity&, Image&, Vec offset)>;
 
-  std::vector<Update_cb> update_cbs;       // at the end of every update
-  std::vector<Entity_cb> kill_cbs;         // by process_kill
-  std::vector<Entity_cb> remove_cbs;       // by process_remove
-  std::vector<Draw_cb> draw_before_cbs;    // before the sprite
-  std::vector<Draw_cb> draw_after_cbs;     // after sprite, light and heat haze
+  std::vector<Update_cb> update_cbs;    // at the end of every update
+  std::vector<Entity_cb> kill_cbs;      // by process_kill
+  std::vector<Entity_cb> remove_cbs;    // by process_remove
+  std::vector<Draw_cb> draw_before_cbs; // before the sprite
+  std::vector<Draw_cb> draw_after_cbs;  // after sprite, light and heat haze
   Anim_ctx anim;
   Shared<Heat_distort> heat_distort;
   Shared<Light> light;
   Phys phys;
   std::uint16_t uid;
   Entity_status status;
-  std::uint64_t type_hash; // of the most derived class; a Player_dark counts as a Player
-  Str name;                // the entities.json name it was made from
+  std::uint64_t type_hash;  // of the most derived class; a Player_dark counts as a Player
+  Str name;                 // the entities.json name it was made from
   Entity* master = nullptr; // the entity that spawned it; not owned
 
   // Takes the next uid and starts live.

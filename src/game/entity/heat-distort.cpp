@@ -73,8 +73,8 @@ void Heat_distort::draw(Image& dst, Vec pos) const {
   for (std::uint64_t i = 0; i < blocks; ++i) {
     const real direction = rndr_fast() * 360;
     const real distance = flags.random_radius ? rndr_fast() * effective_radius : effective_radius;
-    const auto s = static_cast<int>(flags.random_block_size ? rndu_fast_b() % (max_side + 1)
-                                                            : max_side);
+    const auto s =
+        static_cast<int>(flags.random_block_size ? rndu_fast_b() % (max_side + 1) : max_side);
     const Vec corner = base + unit_at(direction) * distance - Vec(s, s) / 2;
     const real direction_2 = rndr_fast() * 360;
     const real displacement = flags.random_power ? rndr_fast() * effective_power : effective_power;

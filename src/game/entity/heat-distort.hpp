@@ -22,9 +22,9 @@ struct Heat_distort {
   real max_duration = 0; // seconds
   real duration = 0;     // seconds left
   Flags flags;
-  std::uint64_t radius = 0;     // pixels from the entity where blocks are taken
-  std::uint64_t block_size = 0; // side of a block in pixels
-  real power = 0;               // pixels a block moves
+  std::uint64_t radius = 0;      // pixels from the entity where blocks are taken
+  std::uint64_t block_size = 0;  // side of a block in pixels
+  real power = 0;                // pixels a block moves
   std::uint64_t block_count = 0; // blocks per drawn frame
 
   // The "flags" object is required; a missing or non-object one throws the JSON library's

@@ -7,13 +7,13 @@
 class Phys {
 public:
   Vec pos;
-  real speed = 0;        // pixels per second, not negative after set_speed
-  real accel = 0;        // along the heading, pixels per second²
-  real slowdown = 0;     // friction on the speed, pixels per second²
-  real deg = 0;          // heading in [0, 360)
-  real rot_speed = 0;    // degrees per second, not negative
-  real rot_accel = 0;    // degrees per second²
-  real rot_slowdown = 0; // degrees per second²
+  real speed = 0;           // pixels per second, not negative after set_speed
+  real accel = 0;           // along the heading, pixels per second²
+  real slowdown = 0;        // friction on the speed, pixels per second²
+  real deg = 0;             // heading in [0, 360)
+  real rot_speed = 0;       // degrees per second, not negative
+  real rot_accel = 0;       // degrees per second²
+  real rot_slowdown = 0;    // degrees per second²
   bool rot_reverse = false; // turns the heading downwards
 
   // (cos deg, sin deg) × speed; cached for the last heading and speed.

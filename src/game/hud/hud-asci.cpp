@@ -36,7 +36,8 @@ int decimal_digits(std::int64_t value) {
 }
 
 real pts_width(std::int64_t shown_score) {
-  return pts_base_w + step_w * static_cast<real>(std::min(decimal_digits(shown_score), pts_max_digits) - 1);
+  return pts_base_w +
+         step_w * static_cast<real>(std::min(decimal_digits(shown_score), pts_max_digits) - 1);
 }
 
 } // namespace
@@ -65,8 +66,7 @@ struct Hud_asci::Impl {
   void push(Player& player, cr<Rect> box, cr<Rect> before) const {
     if (!touches(ship, box))
       return;
-    const bool grown_from_left =
-        ship.y + ship.h >= before.y && ship.x >= before.x + before.w;
+    const bool grown_from_left = ship.y + ship.h >= before.y && ship.x >= before.x + before.w;
     if (grown_from_left)
       player.phys.pos.x = box.x + box.w + 15;
     else
@@ -93,9 +93,9 @@ void Hud_asci::update(Delta_time) {
     return;
   const std::int64_t hp = player->hp;
   impl->previous = impl->boxes;
-  impl->boxes = impl->bar_boxes(hud_bar_count(hp, player->hp_max),
-                                hud_bar_count(player->energy, player->energy_max),
-                                ryx::score / 100);
+  impl->boxes =
+      impl->bar_boxes(hud_bar_count(hp, player->hp_max),
+                      hud_bar_count(player->energy, player->energy_max), ryx::score / 100);
   impl->ship = player_box(*player);
   impl->push(*player, impl->boxes.hp, impl->previous.hp);
   impl->push(*player, impl->boxes.pts, impl->previous.pts);
@@ -111,7 +111,8 @@ std::vector<Hud_text> Hud_asci::texts() const {
   std::vector<Hud_text> texts;
   // A low energy bar blinks.
   if (player->energy > 4 || graphic::frame_count % 8 == 0)
-    texts.push_back({U"EN:" + utf32(hud_bar_count(player->energy, player->energy_max), U'#'), {185, y}});
+    texts.push_back(
+        {U"EN:" + utf32(hud_bar_count(player->energy, player->energy_max), U'#'), {185, y}});
   texts.push_back({U"HP:" + utf32(hud_bar_count(player->hp, player->hp_max), U'#'), {10, y}});
   texts.push_back({U"PTS:" + utf8_to_32(std::to_string(ryx::score / 100)), {360, y}});
   return texts;

@@ -30,8 +30,8 @@ std::uint64_t hex_share(std::int64_t value, std::int64_t max) {
   if (max == 0)
     return 0;
   constexpr std::uint64_t all = std::numeric_limits<std::uint64_t>::max();
-  const __float128 share = static_cast<__float128>(value) / static_cast<__float128>(max) *
-                           static_cast<__float128>(all);
+  const __float128 share =
+      static_cast<__float128>(value) / static_cast<__float128>(max) * static_cast<__float128>(all);
   if (!(share > 0))
     return 0;
   if (share >= static_cast<__float128>(all))

@@ -23,7 +23,8 @@ void blend_checkered(Image& dst, cr<Image> src, Vec pos, cr<Color_table> table) 
     const Pal8* in = src.row(r);
     Pal8* out = dst.row(to_y + r);
     for (int c = left; c < left + static_cast<int>(bound.w); ++c) {
-      const bool source_square = (static_cast<std::uint32_t>(c + r) + graphic::frame_count) % 2 == 0;
+      const bool source_square =
+          (static_cast<std::uint32_t>(c + r) + graphic::frame_count) % 2 == 0;
       Pal8& d = out[to_x + c];
       d = pair_lookup(table, source_square ? in[c] : d, d);
     }

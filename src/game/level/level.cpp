@@ -7,8 +7,8 @@
 #include "game/util/palette-files.hpp"
 #include "game/util/scene-mgr.hpp"
 #include "util/log.hpp"
-#include "util/text.hpp"
 #include "util/math/timer.hpp"
+#include "util/text.hpp"
 
 struct Level::Impl {
   Timer death_timer = Timer::of_period(death_period);
@@ -31,7 +31,8 @@ void play_game_over() {
   if (get_scene_makers().contains(game_over_scene_name))
     scene = make_scene(game_over_scene_name);
   else
-    ryx::log_warning() << "no scene " << in_quotes(game_over_scene_name) << " to show after the death";
+    ryx::log_warning() << "no scene " << in_quotes(game_over_scene_name)
+                       << " to show after the death";
   if (ryx::rnd_pal_after_death)
     randomize_palette();
   kill_all_sounds();

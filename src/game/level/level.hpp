@@ -10,7 +10,7 @@ class Level {
 public:
   static constexpr Seconds death_period = 4;
 
-  bool complete = false;         // set by the level when it is done; the manager then drops it
+  bool complete = false;          // set by the level when it is done; the manager then drops it
   std::function<void()> on_death; // play_game_over unless the level replaces it
 
   Level();

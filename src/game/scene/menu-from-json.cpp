@@ -31,8 +31,8 @@ Shared<Menu_item> make_text_item(cr<json> entry, cr<Menu_actions> actions) {
   if (const auto found = actions.find(action_name); found != actions.end())
     action = found->second;
   else
-    ryx::log_error() << "не удалось привязать действие " << in_quotes(action_name)
-                     << " для кнопки " << in_quotes(utf32_to_8(name));
+    ryx::log_error() << "не удалось привязать действие " << in_quotes(action_name) << " для кнопки "
+                     << in_quotes(utf32_to_8(name));
   return std::make_shared<Menu_text_item>(name, action, no_text, desc);
 }
 

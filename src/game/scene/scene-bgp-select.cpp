@@ -44,8 +44,8 @@ struct Scene_bgp_select::Impl {
     Strs names = bgp::get_list();
     std::ranges::sort(names);
     for (cr<Str> name : names)
-      items.push_back(std::make_shared<Menu_text_item>(utf8_to_32(name),
-                                                       [this, name] { choose(name); }));
+      items.push_back(
+          std::make_shared<Menu_text_item>(utf8_to_32(name), [this, name] { choose(name); }));
     items.push_back(std::make_shared<Menu_text_item>(get_locale_str("common.back"),
                                                      [] { ryx::scene_mgr.leave(); }));
     return items;

@@ -41,7 +41,9 @@ void set_invulnerable(bool on) {
   }
 }
 
-void set_tick_rate(int rate) { ryx::set_target_ups(std::clamp(rate, min_tick_rate, max_tick_rate)); }
+void set_tick_rate(int rate) {
+  ryx::set_target_ups(std::clamp(rate, min_tick_rate, max_tick_rate));
+}
 
 } // namespace
 

@@ -60,7 +60,9 @@ Scene_difficulty::Scene_difficulty() {
   if (ryx::need_tutorial)
     std::swap(space, tutorial);
   const std::vector<Shared<Menu_item>> items{
-      space, tutorial, difficulty_item(),
+      space,
+      tutorial,
+      difficulty_item(),
       std::make_shared<Menu_text_item>(get_locale_str("common.exit"),
                                        [] { ryx::scene_mgr.leave(); }),
   };

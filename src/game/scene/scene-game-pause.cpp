@@ -38,8 +38,7 @@ Shared<Menu_item> text_item(cr<Str> key, cr<std::function<void()>> action) {
 Scene_game_pause::Scene_game_pause() {
   const std::vector<Shared<Menu_item>> items{
       text_item("common.continue", continue_game),
-      text_item("options.title",
-                [] { ryx::scene_mgr.add(std::make_shared<Scene_options>()); }),
+      text_item("options.title", [] { ryx::scene_mgr.add(std::make_shared<Scene_options>()); }),
       text_item("pause.screenshot", [] { ryx::make_screenshot(); }),
       palette_list_item(),
       text_item("pause.main_menu", to_main_menu),

@@ -121,10 +121,21 @@ utf32 input_view_text() {
     return ryx::key_state(code).current ? held : U'_';
   };
   utf32 text;
-  text += {key(keycode::mode, U'M'), key(keycode::shoot, U'S'), U' ', U' ', key(keycode::up, U'#'),
-           U' ', U'\n'};
-  text += {U' ', key(keycode::bomb, U'B'), U' ', key(keycode::left, U'#'),
-           key(keycode::down, U'#'), key(keycode::right, U'#'), U' ', U'\n'};
+  text += {key(keycode::mode, U'M'),
+           key(keycode::shoot, U'S'),
+           U' ',
+           U' ',
+           key(keycode::up, U'#'),
+           U' ',
+           U'\n'};
+  text += {U' ',
+           key(keycode::bomb, U'B'),
+           U' ',
+           key(keycode::left, U'#'),
+           key(keycode::down, U'#'),
+           key(keycode::right, U'#'),
+           U' ',
+           U'\n'};
   text += {U' ', key(keycode::focus, U'F')};
   return text;
 }

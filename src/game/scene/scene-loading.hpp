@@ -31,7 +31,7 @@ private:
   bool drawn = false;
   bool done = false;
   int pop_delay = pop_delay_ticks;
-  Shared<Sprite> image; // null without a decodable picture
+  Shared<Sprite> image;            // null without a decodable picture
   Image text_layer, outline_layer; // kept between frames
 };
 

@@ -13,8 +13,8 @@
 #include "engine/graphic/quality.hpp"
 #include "engine/graphic/sprite/sprite-store.hpp"
 #include "engine/graphic/util/blur.hpp"
-#include "engine/graphic/util/outline.hpp"
 #include "engine/graphic/util/insert.hpp"
+#include "engine/graphic/util/outline.hpp"
 #include "engine/graphic/util/pixel-maps.hpp"
 #include "engine/graphic/util/pixel-pass.hpp"
 #include "engine/graphic/util/row-bands.hpp"
@@ -53,8 +53,8 @@ constexpr Recti panel_rect(120, 50, 270, 280);
 constexpr Vec menu_pos(140, 200);
 
 const utf32& version_line() {
-  static const utf32 line = to_utf32(ryx::build_info.version) + U" (" +
-                            to_utf32(ryx::build_info.date) + U")";
+  static const utf32 line =
+      to_utf32(ryx::build_info.version) + U" (" + to_utf32(ryx::build_info.date) + U")";
   return line;
 }
 
@@ -361,16 +361,15 @@ struct Scene_main_menu::Impl {
   void lay_over(Image& frame, cr<Draw_images> images) const {
     const Pixel_map shade = compose(contrast_map(0.5f), darken_map(73));
     const Vec version_pos(frame.w - images.version_size.x - 7, frame.h - images.version_size.y - 4);
-    graphic::for_row_bands(frame.h, frame.size >= graphic::small_image_pixels,
-                           [&](int first_row, int end_row) {
-                             shade_panel(frame, images.panel, shade, first_row, end_row);
-                             draw_panel_border(frame, first_row, end_row);
-                             if (logo)
-                               insert_rows(frame, *logo, logo_pos, blend_diff, 0, first_row,
-                                           end_row);
-                             images.menu.insert(frame, menu_pos, first_row, end_row);
-                             images.version.insert(frame, version_pos, first_row, end_row);
-                           });
+    graphic::for_row_bands(
+        frame.h, frame.size >= graphic::small_image_pixels, [&](int first_row, int end_row) {
+          shade_panel(frame, images.panel, shade, first_row, end_row);
+          draw_panel_border(frame, first_row, end_row);
+          if (logo)
+            insert_rows(frame, *logo, logo_pos, blend_diff, 0, first_row, end_row);
+          images.menu.insert(frame, menu_pos, first_row, end_row);
+          images.version.insert(frame, version_pos, first_row, end_row);
+        });
   }
 
   void draw(Image& frame) {

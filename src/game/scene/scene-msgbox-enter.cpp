@@ -26,7 +26,10 @@ struct Scene_msgbox_enter::Impl {
   Timer close_timer;
 
   Impl(cr<utf32> text, cr<utf32> title, std::function<void()> on_close, Seconds auto_close)
-      : text(text), title(title), on_close(std::move(on_close)), auto_close(auto_close),
+      : text(text),
+        title(title),
+        on_close(std::move(on_close)),
+        auto_close(auto_close),
         close_timer(Timer::of_period(auto_close)) {
     ryx::replay_playback = false;
     ryx::enable_replay = false;

@@ -24,12 +24,9 @@ void open() {
 
 Menu_actions options_actions() {
   return {
-      {"graphic_opts", open<Scene_graphic>},
-      {"hud_opts", open<Scene_hud_select>},
-      {"input_opts", open<Scene_input>},
-      {"game_opts", open<Scene_game_options>},
-      {"bgp_select", open<Scene_bgp_select>},
-      {"version_info", open<Scene_version_info>},
+      {"graphic_opts", open<Scene_graphic>},  {"hud_opts", open<Scene_hud_select>},
+      {"input_opts", open<Scene_input>},      {"game_opts", open<Scene_game_options>},
+      {"bgp_select", open<Scene_bgp_select>}, {"version_info", open<Scene_version_info>},
   };
 }
 

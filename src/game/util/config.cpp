@@ -125,7 +125,8 @@ void make_folder(cr<Str> path, cr<Str> key = {}) {
   try {
     make_dir_if_not_exists(path);
   } catch (const std::filesystem::filesystem_error& error) {
-    const Str reason = "cannot make the directory " + in_quotes(path) + ": " + error.code().message();
+    const Str reason =
+        "cannot make the directory " + in_quotes(path) + ": " + error.code().message();
     if (key.empty())
       throw ryx::Error(reason);
     fail_at(key, reason);
@@ -239,8 +240,8 @@ void open_log(cr<Str> name) {
   ryx::path::log_file = refusal ? ryx::path::default_log_file : name;
   if (refusal) {
     ryx::log_error() << "config: " << in_quotes("log.file_name") << " = " << in_quotes(name)
-                     << " is refused (" << *refusal << "); "
-                     << in_quotes(ryx::path::log_file) << " is used";
+                     << " is refused (" << *refusal << "); " << in_quotes(ryx::path::log_file)
+                     << " is used";
     if (const auto also = log_refusal(ryx::path::log_file)) {
       ryx::log_error() << "the log file " << in_quotes(ryx::path::log_file) << " is refused too ("
                        << *also << "); the log goes to the console alone";
@@ -268,9 +269,9 @@ Setting binding(Cstr key, keycode code) {
   return {"input", key,
           [code](const json* value, cr<Str> where) {
             const int bound = get_scancode(code);
-            ryx::bind_key(code, value ? number_as(*value, where, min_scancode, max_scancode)
-                                            .value_or(bound)
-                                      : bound);
+            ryx::bind_key(
+                code, value ? number_as(*value, where, min_scancode, max_scancode).value_or(bound)
+                            : bound);
             return true;
           },
           // A key that lost its binding keeps what the file holds: -1 would bind it to nothing
@@ -303,7 +304,9 @@ const std::vector<Setting>& settings() {
       folder("replays_dir", ryx::path::replays_dir),
 
       {"graphic", "canvas_size", read_canvas_size,
-       [](json& node, Cstr key) { node[key] = {graphic::width, graphic::height}; }},
+       [](json& node, Cstr key) {
+         node[key] = {graphic::width, graphic::height};
+       }},
       plain("graphic", "enable_motion_interp", graphic::enable_motion_interp),
       plain("graphic", "fullscren", graphic::fullscreen),
       plain("graphic", "draw_border", graphic::draw_border),

@@ -6,8 +6,8 @@
 #include "engine/locale.hpp"
 #include "engine/resources.hpp"
 #include "engine/window/hooks.hpp"
-#include "util/file/path.hpp"
 #include "util/error.hpp"
+#include "util/file/path.hpp"
 #include "util/log.hpp"
 #include "util/math/random.hpp"
 #include "util/text.hpp"
@@ -51,9 +51,8 @@ Shared<Menu_list_item> palette_list_item() {
   const auto files = palette_file_list();
   std::vector<Menu_list_item::Item> entries;
   for (cr<Palette_file> file : files)
-    entries.push_back({utf8_to_32(file.display_name), {}, [name = file.name] {
-                         select_palette(name);
-                       }});
+    entries.push_back(
+        {utf8_to_32(file.display_name), {}, [name = file.name] { select_palette(name); }});
   const auto current_index = [files] {
     const auto found = std::ranges::find(files, graphic::palette_file, &Palette_file::name);
     return found == files.end() ? std::size_t(0) : std::size_t(found - files.begin());

@@ -36,9 +36,9 @@ namespace {
 
 // The keys a replay records, in the order it records them.
 constexpr ryx::keycode replay_keys[]{
-    ryx::keycode::up,     ryx::keycode::down,    ryx::keycode::left,        ryx::keycode::right,
-    ryx::keycode::escape, ryx::keycode::enable,  ryx::keycode::focus,       ryx::keycode::mode,
-    ryx::keycode::bomb,   ryx::keycode::shoot,   ryx::keycode::fulscrn,     ryx::keycode::fps,
+    ryx::keycode::up,         ryx::keycode::down,   ryx::keycode::left,    ryx::keycode::right,
+    ryx::keycode::escape,     ryx::keycode::enable, ryx::keycode::focus,   ryx::keycode::mode,
+    ryx::keycode::bomb,       ryx::keycode::shoot,  ryx::keycode::fulscrn, ryx::keycode::fps,
     ryx::keycode::text_delete};
 
 void open_msgbox(cr<Str> text_key, cr<Str> title_key) {

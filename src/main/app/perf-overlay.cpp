@@ -25,22 +25,21 @@ void draw_perf_overlay(Image& dst) {
   static std::deque<double> history;
   static int widest = 0;
 
-  const float work = std::clamp(static_cast<float>(ryx::tick_time + graphic::soft_draw_time),
-                                0.0002f, 10.f);
+  const float work =
+      std::clamp(static_cast<float>(ryx::tick_time + graphic::soft_draw_time), 0.0002f, 10.f);
   const double performance = 1.0 / work;
   if (history.size() == history_size)
     history.pop_front();
   history.push_back(performance);
   const double mean = std::reduce(history.begin(), history.end()) / history.size();
 
-  const Str text = "Dt real         " + fixed(ryx::real_dt, 7) + "   Safe  " +
-                   fixed(ryx::safe_dt, 7) + "\nDraw time Soft. " +
-                   fixed(graphic::soft_draw_time, 7) + "   Hard. " +
-                   fixed(graphic::hard_draw_time, 7) + "\nTick time       " +
-                   fixed(ryx::tick_time, 7) + "   UPS   " + fixed(ryx::cur_ups, 1) +
-                   "\nFPS             " + fixed(graphic::cur_fps, 1) + "\nPerfomance      " +
-                   fixed(performance, 1) + "\nPerfomance avr. " + fixed(std::floor(mean), 0) +
-                   "\nRender lag      [" + (graphic::render_lag ? "#" : " ") + "]";
+  const Str text =
+      "Dt real         " + fixed(ryx::real_dt, 7) + "   Safe  " + fixed(ryx::safe_dt, 7) +
+      "\nDraw time Soft. " + fixed(graphic::soft_draw_time, 7) + "   Hard. " +
+      fixed(graphic::hard_draw_time, 7) + "\nTick time       " + fixed(ryx::tick_time, 7) +
+      "   UPS   " + fixed(ryx::cur_ups, 1) + "\nFPS             " + fixed(graphic::cur_fps, 1) +
+      "\nPerfomance      " + fixed(performance, 1) + "\nPerfomance avr. " +
+      fixed(std::floor(mean), 0) + "\nRender lag      [" + (graphic::render_lag ? "#" : " ") + "]";
   const utf32 wide = to_utf32(text);
 
   const Font_base& font = *graphic::font_mono;

@@ -13,6 +13,6 @@ public:
   void on_tick(Delta_time dt);
 
 private:
-  Seconds countdown = 0;           // while above 0 the lag flag stays
+  Seconds countdown = 0;             // while above 0 the lag flag stays
   bool wait_frame_suspended = false; // graphic::saved_wait_frame holds the user's choice
 };

@@ -35,8 +35,8 @@ json parse_json(std::string_view text, cr<Str> source) {
   };
   // Copying, flattening and saving a document recurse, so its depth is bounded here.
   const auto refuse_deep = [&](int depth, json::parse_event_t event, cr<json>) {
-    const bool opens = event == json::parse_event_t::object_start ||
-                       event == json::parse_event_t::array_start;
+    const bool opens =
+        event == json::parse_event_t::object_start || event == json::parse_event_t::array_start;
     if (opens && depth >= max_json_depth)
       throw failure("nested deeper than " + std::to_string(max_json_depth) + " levels");
     return true;

@@ -15,8 +15,8 @@
 // fraction); nothing when it does not fit. A value that is not a number, a boolean among them,
 // throws the library's type error "type must be number, but is <type>".
 template <class T>
-  requires std::is_arithmetic_v<T> && (!std::same_as<T, bool>)
-std::optional<T> checked_number(cr<json> value) {
+requires std::is_arithmetic_v<T> &&
+    (!std::same_as<T, bool>)std::optional<T> checked_number(cr<json> value) {
   if (!value.is_number())
     throw json::type_error::create(302, Str("type must be number, but is ") + value.type_name(),
                                    &value);

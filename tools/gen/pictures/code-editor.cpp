@@ -20,20 +20,19 @@ constexpr int current_row = 6; // of the lines shown
 
 // Greys and reds of the palette.
 namespace colour {
-constexpr Pal8 background = 14, gutter = 22, gutter_rule = 40, line_number = 80,
-               current_line = 24, current_number = 170, title_bar = 48, title_text = 205,
-               status_bar = 236, status_text = 255, plain = 168, punctuation = 120,
-               comment = 92, keyword = 252, type = 198, literal = 243, preprocessor = 233,
-               cursor = 222;
+constexpr Pal8 background = 14, gutter = 22, gutter_rule = 40, line_number = 80, current_line = 24,
+               current_number = 170, title_bar = 48, title_text = 205, status_bar = 236,
+               status_text = 255, plain = 168, punctuation = 120, comment = 92, keyword = 252,
+               type = 198, literal = 243, preprocessor = 233, cursor = 222;
 } // namespace colour
 
 constexpr std::array<std::string_view, 41> keywords{
-    "auto",     "bool",      "break",    "case",     "char",         "class",   "const",
-    "constexpr", "continue", "default",  "delete",   "do",           "double",  "else",
-    "enum",     "explicit",  "false",    "float",    "for",          "if",      "inline",
-    "int",      "namespace", "new",      "nullptr",  "operator",     "override", "private",
-    "public",   "return",    "static",   "struct",   "switch",       "template", "this",
-    "true",     "typename",  "using",    "virtual",  "void",         "while"};
+    "auto",      "bool",      "break",   "case",    "char",     "class",    "const",
+    "constexpr", "continue",  "default", "delete",  "do",       "double",   "else",
+    "enum",      "explicit",  "false",   "float",   "for",      "if",       "inline",
+    "int",       "namespace", "new",     "nullptr", "operator", "override", "private",
+    "public",    "return",    "static",  "struct",  "switch",   "template", "this",
+    "true",      "typename",  "using",   "virtual", "void",     "while"};
 
 bool is_word_char(char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
@@ -133,8 +132,8 @@ void write_coloured(cr<Font_base> font, Image& dst, int y, std::string_view line
   std::size_t start = 0;
   for (std::size_t i = 1; i <= line.size(); ++i)
     if (i == line.size() || colours[i] != colours[start]) {
-      write(font, dst, text_x + static_cast<int>(start) * cell_w, y,
-            line.substr(start, i - start), colours[start]);
+      write(font, dst, text_x + static_cast<int>(start) * cell_w, y, line.substr(start, i - start),
+            colours[start]);
       start = i;
     }
 }

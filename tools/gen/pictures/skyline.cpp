@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr float horizon = 300; // where the towers stand on the river bank
+constexpr float horizon = 300;   // where the towers stand on the river bank
 constexpr float water_top = 306; // the quay lies between the two
 
 enum class Roof { flat, stepped, spire, antenna, slant };
@@ -60,16 +60,13 @@ float top_at(cr<Tower> t, float x) {
     return horizon + 1;
   const float w = t.right - t.left, mid = (t.left + t.right) / 2;
   switch (t.roof) {
-  case Roof::flat:
-    return t.top;
-  case Roof::stepped:
-    return std::abs(x - mid) < w * 0.3f ? t.top - 8 : t.top;
-  case Roof::spire:
-    return std::abs(x - mid) < 1.5f ? t.top - w * 1.2f : t.top - std::max(0.f, w * 0.3f - std::abs(x - mid));
-  case Roof::antenna:
-    return std::abs(x - (t.left + w * 0.3f)) < 0.8f ? t.top - 22 : t.top;
-  case Roof::slant:
-    return t.top + (x - t.left) / w * 14;
+    case Roof::flat: return t.top;
+    case Roof::stepped: return std::abs(x - mid) < w * 0.3f ? t.top - 8 : t.top;
+    case Roof::spire:
+      return std::abs(x - mid) < 1.5f ? t.top - w * 1.2f
+                                      : t.top - std::max(0.f, w * 0.3f - std::abs(x - mid));
+    case Roof::antenna: return std::abs(x - (t.left + w * 0.3f)) < 0.8f ? t.top - 22 : t.top;
+    case Roof::slant: return t.top + (x - t.left) / w * 14;
   }
   return t.top;
 }
@@ -93,7 +90,7 @@ float window_light(cr<Tower> t, float x, float y, float& redness) {
 }
 
 struct City {
-  std::vector<Row> rows; // far to near
+  std::vector<Row> rows;    // far to near
   std::vector<Star> lights; // the red lights on the roofs
 };
 
@@ -115,8 +112,8 @@ City make_city() {
   for (std::size_t row = 0; row < city.rows.size(); ++row)
     for (cr<Tower> t : city.rows[row].towers)
       if (t.top < horizon - 110 || t.roof == Roof::antenna || t.roof == Roof::spire) {
-        const float x = t.roof == Roof::antenna ? t.left + (t.right - t.left) * 0.3f
-                                                : (t.left + t.right) / 2;
+        const float x =
+            t.roof == Roof::antenna ? t.left + (t.right - t.left) * 0.3f : (t.left + t.right) / 2;
         const float y = top_at(t, x) - 1;
         if (!hidden_by_nearer(city.rows, row, x, y))
           city.lights.push_back({x + 0.5f, y, 0.9f, 1.1f, 1, 0});
@@ -154,7 +151,8 @@ Light_pixel city_at(cr<City> city, float x, float y, bool& covered) {
       float redness = 0;
       const float window = y > t.top + 1 ? window_light(t, x, y, redness) : 0;
       const float edge = x - t.left < 1.2f ? 0.025f : 0; // a thin lit edge on the left
-      const float glow = row.haze * 0.35f * std::pow(1 - std::clamp((horizon - y) / 220, 0.f, 1.f), 2.f);
+      const float glow =
+          row.haze * 0.35f * std::pow(1 - std::clamp((horizon - y) / 220, 0.f, 1.f), 2.f);
       light = {row.body + edge + 0.05f * glow + window * row.brightness * (1 - redness),
                glow + window * row.brightness * redness};
     }
@@ -190,8 +188,12 @@ Image paint_skyline() {
   Rng rng(77);
   for (int i = 0; i < 260; ++i) {
     const float y = std::pow(rng.uniform(), 1.5f) * (horizon - 60), x = rng.range(0, picture_w);
-    const Star star{x, y, rng.range(0.15f, 0.9f) * (1 - y / horizon), rng.range(0.35f, 0.7f),
-                    rng.uniform() < 0.1f ? 0.6f : 0, 0};
+    const Star star{x,
+                    y,
+                    rng.range(0.15f, 0.9f) * (1 - y / horizon),
+                    rng.range(0.35f, 0.7f),
+                    rng.uniform() < 0.1f ? 0.6f : 0,
+                    0};
     bool behind_a_tower = false;
     city_at(city, x, y, behind_a_tower);
     if (!behind_a_tower && std::hypot(x - 402, y - 68) > 30)

@@ -27,8 +27,8 @@ void scatter_stars(Light_picture& picture, int count, std::uint64_t seed, Visibl
     const float brightness = std::pow(rng.uniform(), 2.5f) * 0.9f + 0.1f;
     const float rays = brightness > 0.8f ? rng.range(3, 8) : 0;
     if (visible(x, y))
-      picture.add({x, y, brightness, rng.range(0.35f, 0.7f), rng.uniform() < 0.15f ? 0.7f : 0,
-                   rays});
+      picture.add(
+          {x, y, brightness, rng.range(0.35f, 0.7f), rng.uniform() < 0.15f ? 0.7f : 0, rays});
   }
 }
 
@@ -63,7 +63,8 @@ Image paint_ringed_planet() {
       const float nx = (x - cx) / radius, ny = (y - cy) / radius;
       const float light = std::max(0.f, -0.55f * nx - 0.45f * ny + 0.7f * z);
       const float latitude = ny * cos_t - nx * sin_t;
-      const float bands = 0.75f + 0.25f * std::sin(latitude * 17 + 2 * fractal_noise(x / 40, y / 9, 3, 7));
+      const float bands =
+          0.75f + 0.25f * std::sin(latitude * 17 + 2 * fractal_noise(x / 40, y / 9, 3, 7));
       const float shadow = std::abs(latitude - 0.2f) < 0.05f ? 0.35f : 1;
       return Light_pixel{0.85f * light * bands * shadow, 0.12f * light * bands};
     }
@@ -123,7 +124,8 @@ Image paint_eclipse() {
     light.red += 0.95f * corona * streamers + 0.6f * ring;
     light.grey += 0.35f * ring + 0.12f * corona;
     // The diamond where the star breaks out past the rim.
-    const float bead = std::hypot(x - (cx + radius * std::cos(pi / 4)), y - (cy + radius * std::sin(pi / 4)));
+    const float bead =
+        std::hypot(x - (cx + radius * std::cos(pi / 4)), y - (cy + radius * std::sin(pi / 4)));
     light.grey += 0.9f * std::exp(-bead / 5);
     return light;
   });

@@ -58,7 +58,8 @@ const std::array<Cube, 9> cubes{{
 }};
 
 // A kuromoji pick lying on the plate, from its cut end to its point.
-constexpr Vec3 pick_end{0.45f, plate_top + 0.09f, -2.2f}, pick_point{2.6f, plate_top + 0.09f, -0.85f};
+constexpr Vec3 pick_end{0.45f, plate_top + 0.09f, -2.2f},
+    pick_point{2.6f, plate_top + 0.09f, -0.85f};
 
 float pick_distance(Vec3 p) {
   const Vec3 along = pick_point - pick_end;
@@ -71,7 +72,8 @@ enum class Material { table, plate, mochi, pick };
 
 float plate_distance(Vec3 p) {
   const float r = std::hypot(p.x, p.z);
-  const float dish = std::max(r - plate_radius, std::abs(p.y - plate_top / 2) - plate_top / 2) - 0.04f;
+  const float dish =
+      std::max(r - plate_radius, std::abs(p.y - plate_top / 2) - plate_top / 2) - 0.04f;
   const float rim = std::hypot(r - (plate_radius - 0.12f), p.y - plate_top - 0.02f) - 0.11f;
   return std::min(dish, rim);
 }
@@ -83,10 +85,9 @@ float mochi_distance(Vec3 p) {
     // Soft: the corners are well rounded and the sides sag out a little toward the bottom.
     const float sag = 0.07f * std::clamp(-q.y / cube_half, 0.f, 1.f);
     const float lumps = 0.018f * gradient_noise(q.x * 3 + q.y * 2, q.z * 3 - q.y * 2, 5);
-    d = smooth_min(d,
-                   rounded_box(q, {cube_half + sag, cube_half * 0.86f, cube_half + sag}, 0.3f) +
-                       lumps,
-                   0.05f);
+    d = smooth_min(
+        d, rounded_box(q, {cube_half + sag, cube_half * 0.86f, cube_half + sag}, 0.3f) + lumps,
+        0.05f);
   }
   return d;
 }
@@ -163,7 +164,8 @@ float powder_grain(Vec3 p, Vec3 n) {
   const auto [u, v] = a.y >= a.x && a.y >= a.z ? std::pair{p.x, p.z}
                       : a.x >= a.z             ? std::pair{p.z, p.y}
                                                : std::pair{p.x, p.y};
-  const float speck = hash01(static_cast<int>(std::floor(u * 85)), static_cast<int>(std::floor(v * 85)), 9);
+  const float speck =
+      hash01(static_cast<int>(std::floor(u * 85)), static_cast<int>(std::floor(v * 85)), 9);
   return 0.6f * speck + 0.4f * fractal_noise(u * 14, v * 14, 2, 10);
 }
 
@@ -174,7 +176,8 @@ float dust_on_plate(Vec3 p) {
     const float r = std::hypot(p.x - cube.centre.x, p.z - cube.centre.z);
     near = std::max(near, 1 - smoothstep(0.45f, 1.05f, r));
   }
-  const float grain = hash01(static_cast<int>(std::floor(p.x * 70)), static_cast<int>(std::floor(p.z * 70)), 11);
+  const float grain =
+      hash01(static_cast<int>(std::floor(p.x * 70)), static_cast<int>(std::floor(p.z * 70)), 11);
   const float cloud = fractal_noise(p.x * 1.7f, p.z * 1.7f, 3, 12);
   return grain < near * (0.25f + 0.6f * cloud) ? 0.55f + 0.4f * grain : 0;
 }
@@ -191,45 +194,47 @@ Light_pixel shade(Vec3 p, Vec3 ray) {
   const float facing = std::max(dot(n, view), 0.f), fresnel = std::pow(1 - facing, 4);
   const float key = std::max(dot(n, key_light), 0.f), fill = std::max(dot(n, fill_light), 0.f);
   switch (hit.material) {
-  case Material::mochi: {
-    // Jelly lets light through: wrapped diffuse, shadows that stay light, a glow where it is
-    // thin; the powder over it is matte and grainy.
-    const float shadow = soft_shadow(p, key_light, 10);
-    const float wrap = std::max((dot(n, key_light) + 0.5f) / 1.5f, 0.f);
-    const float thickness = std::max(-distance(p - n * 0.35f), 0.f);
-    const float glow = 0.3f * (1 - smoothstep(0.05f, 0.3f, thickness));
-    const float jelly = (0.24f * wrap + glow) * (0.5f + 0.5f * shadow) + 0.06f * fill + 0.08f * ao +
-                        0.3f * fresnel * ao;
-    const float dust = dust_on_mochi(p, n);
-    const float grain = powder_grain(p, n);
-    const float powder = (0.7f + 0.3f * grain) * (0.68f * key * (0.35f + 0.65f * shadow) +
-                                                  0.2f * fill + 0.26f * ao);
-    const float gloss = (1 - dust) * (0.8f * specular(n, key_light, view, 120) * shadow +
-                                      0.2f * specular(n, fill_light, view, 50));
-    return {std::lerp(jelly, powder, dust) + gloss, 0};
-  }
-  case Material::plate: {
-    const float shadow = soft_shadow(p, key_light, 12);
-    const float r = std::hypot(p.x, p.z);
-    const float rim = smoothstep(plate_radius - 0.35f, plate_radius - 0.15f, r);
-    const float red = (0.36f + 0.24f * rim) * (0.25f + 0.75f * key * shadow) * (0.45f + 0.55f * ao) + 0.08f * fill;
-    const float shine = 0.85f * specular(n, key_light, view, 60) * shadow + 0.18f * fresnel * ao;
-    const float dust = dust_on_plate(p) * (0.45f + 0.55f * shadow);
-    if (dust > 0)
-      return {dust * (0.4f + 0.6f * key) + shine, 0.1f};
-    return {shine, red};
-  }
-  case Material::pick: {
-    // Pale wood with a strip of dark bark along the top, cut away toward the point.
-    const float shadow = soft_shadow(p, key_light, 12);
-    const float along = dot(p - pick_end, pick_point - pick_end) / dot(pick_point - pick_end, pick_point - pick_end);
-    const float bark = n.y > 0.8f && along < 0.6f ? 0.3f : 1;
-    return {bark * (0.55f * (0.3f + 0.7f * key * shadow) + 0.15f * ao) +
-                0.3f * specular(n, key_light, view, 30) * shadow,
-            0};
-  }
-  case Material::table:
-    break;
+    case Material::mochi: {
+      // Jelly lets light through: wrapped diffuse, shadows that stay light, a glow where it is
+      // thin; the powder over it is matte and grainy.
+      const float shadow = soft_shadow(p, key_light, 10);
+      const float wrap = std::max((dot(n, key_light) + 0.5f) / 1.5f, 0.f);
+      const float thickness = std::max(-distance(p - n * 0.35f), 0.f);
+      const float glow = 0.3f * (1 - smoothstep(0.05f, 0.3f, thickness));
+      const float jelly = (0.24f * wrap + glow) * (0.5f + 0.5f * shadow) + 0.06f * fill +
+                          0.08f * ao + 0.3f * fresnel * ao;
+      const float dust = dust_on_mochi(p, n);
+      const float grain = powder_grain(p, n);
+      const float powder = (0.7f + 0.3f * grain) *
+                           (0.68f * key * (0.35f + 0.65f * shadow) + 0.2f * fill + 0.26f * ao);
+      const float gloss = (1 - dust) * (0.8f * specular(n, key_light, view, 120) * shadow +
+                                        0.2f * specular(n, fill_light, view, 50));
+      return {std::lerp(jelly, powder, dust) + gloss, 0};
+    }
+    case Material::plate: {
+      const float shadow = soft_shadow(p, key_light, 12);
+      const float r = std::hypot(p.x, p.z);
+      const float rim = smoothstep(plate_radius - 0.35f, plate_radius - 0.15f, r);
+      const float red =
+          (0.36f + 0.24f * rim) * (0.25f + 0.75f * key * shadow) * (0.45f + 0.55f * ao) +
+          0.08f * fill;
+      const float shine = 0.85f * specular(n, key_light, view, 60) * shadow + 0.18f * fresnel * ao;
+      const float dust = dust_on_plate(p) * (0.45f + 0.55f * shadow);
+      if (dust > 0)
+        return {dust * (0.4f + 0.6f * key) + shine, 0.1f};
+      return {shine, red};
+    }
+    case Material::pick: {
+      // Pale wood with a strip of dark bark along the top, cut away toward the point.
+      const float shadow = soft_shadow(p, key_light, 12);
+      const float along = dot(p - pick_end, pick_point - pick_end) /
+                          dot(pick_point - pick_end, pick_point - pick_end);
+      const float bark = n.y > 0.8f && along < 0.6f ? 0.3f : 1;
+      return {bark * (0.55f * (0.3f + 0.7f * key * shadow) + 0.15f * ao) +
+                  0.3f * specular(n, key_light, view, 30) * shadow,
+              0};
+    }
+    case Material::table: break;
   }
   const float shadow = soft_shadow(p, key_light, 8);
   const float grain = fractal_noise(p.x * 0.35f + 0.1f * p.z, p.z * 7.f, 5, 21);

@@ -29,7 +29,8 @@ struct Model {
   float arm_phase(Disc_point p, float wobble) const {
     const float winding = static_cast<float>(g.arms) / std::tan(g.pitch);
     const float start = std::max(g.bar, 0.02f);
-    return g.arms * (p.theta - g.bar_angle) - winding * std::log(std::max(p.r, 0.02f) / start) + wobble;
+    return g.arms * (p.theta - g.bar_angle) - winding * std::log(std::max(p.r, 0.02f) / start) +
+           wobble;
   }
 
   // Where the arms begin: off the core, or at the bar's ends.

@@ -40,8 +40,8 @@ struct Field {
     const float crease = std::abs(2 * fractal_noise(wx / 70, wy / 70, 4, seed + 6) - 1);
     const float ridge = std::pow(1 - crease, 4.f); // bright filaments where the noise crosses 0.5
     const float emission = smoothstep(0.56f, 0.82f, fractal_noise(x / 420, y / 420, 3, seed + 4));
-    const float milky = band.weight(x, y, seed) *
-                        (0.35f + 0.65f * fractal_noise(x / 60, y / 60, 5, seed + 5));
+    const float milky =
+        band.weight(x, y, seed) * (0.35f + 0.65f * fractal_noise(x / 60, y / 60, 5, seed + 5));
     const float clear = 1 - 0.85f * dust(x, y);
     const float structure = cloud * (0.45f + 0.55f * ridge);
     // Red glow takes the place of the grey one, so a red cloud is red through and through.
@@ -87,7 +87,6 @@ void paint_starfield(Light_picture& sky, std::uint32_t seed) {
   // The few bright ones, with rays.
   scatter(sky, field, rng, area / 12'000, [](float x, float y, Rng& r) {
     const float u = r.uniform();
-    return Star{x, y, 1.1f + u, 0.75f + 0.3f * u, 0,
-                3 + 5 * u * u};
+    return Star{x, y, 1.1f + u, 0.75f + 0.3f * u, 0, 3 + 5 * u * u};
   });
 }

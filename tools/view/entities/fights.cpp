@@ -34,9 +34,10 @@ constexpr int ticks_per_second = 240;
 // The keys held in second s of the fight: a loop of eight moves, shooting all along but for a
 // pause every fourth second.
 void press_keys(int s) {
-  static const std::vector<keycode> moves[]{
-      {keycode::left},  {keycode::up, keycode::left},     {keycode::right}, {keycode::right},
-      {keycode::down},  {keycode::left, keycode::focus}, {keycode::up},    {keycode::down, keycode::right}};
+  static const std::vector<keycode> moves[]{{keycode::left},  {keycode::up, keycode::left},
+                                            {keycode::right}, {keycode::right},
+                                            {keycode::down},  {keycode::left, keycode::focus},
+                                            {keycode::up},    {keycode::down, keycode::right}};
   ryx::key_states = {};
   for (keycode key : moves[s % 8])
     ryx::key_states[static_cast<std::size_t>(key)].current = true;
@@ -85,8 +86,8 @@ void fight(cr<Strs> args) {
         manager.draw(canvas);
     }
     const auto* player = static_cast<const Player*>(manager.player());
-    fmt::print("t={} live={} player_hp={} energy={}\n", s + 1, live_count(), player ? player->hp : 0,
-               player ? player->energy : 0);
+    fmt::print("t={} live={} player_hp={} energy={}\n", s + 1, live_count(),
+               player ? player->hp : 0, player ? player->energy : 0);
     if (s % 2 == 0)
       continue;
     canvas.fill(Pal8(10));

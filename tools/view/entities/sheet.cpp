@@ -18,7 +18,9 @@ constexpr Pal8 background = 24, grid = 60;
 const Cstr anim_names[]{"player.boo.dark", "bullet.player.small", "enemy.cosmic",
                         "explosion.small"};
 
-Vec cell_centre(int column, int row) { return Vec(column * cell + cell / 2, row * cell + cell / 2); }
+Vec cell_centre(int column, int row) {
+  return Vec(column * cell + cell / 2, row * cell + cell / 2);
+}
 
 Unique<Collidable> entity_of(cr<Str> anim_name, Vec pos, real deg) {
   auto entity = std::make_unique<Collidable>();
@@ -52,8 +54,8 @@ void sheet(cr<Strs> args) {
     const auto radians = static_cast<real>(deg_to_rad(side));
     const Vec from(std::cos(radians), std::sin(radians));
     auto enemy = entity_of("enemy.cosmic", centre, 90);
-    auto bullet = entity_of("bullet.player.small", centre + from * (26.f - 3 * column),
-                            ring_deg(side + 180));
+    auto bullet =
+        entity_of("bullet.player.small", centre + from * (26.f - 3 * column), ring_deg(side + 180));
     if (intersect(*bullet, *enemy))
       collide(*bullet, *enemy);
     shown.push_back(std::move(enemy));

@@ -1,8 +1,8 @@
 #include "engine/graphic/epge/epge-list.hpp"
 
-#include <nlohmann/json.hpp>
 #include <charconv>
 #include <climits>
+#include <nlohmann/json.hpp>
 #include <optional>
 
 #include "engine/graphic/epge/registry.hpp"

@@ -4,7 +4,6 @@
 
 #include "engine/graphic/epge/effect-texts.hpp"
 #include "engine/graphic/epge/registry.hpp"
-#include "engine/graphic/util/threads.hpp"
 #include "engine/graphic/image/color-table.hpp"
 #include "engine/graphic/util/threads.hpp"
 #include "util/math/random.hpp"

@@ -26,9 +26,9 @@ std::optional<Bitmap_refusal> bitmap_refusal(cr<Bytes> file) {
   // Top-down BMPs have h < 0.
   const std::int64_t w = header.w, h = std::abs(std::int64_t{header.h});
   if (std::max(w, h) > Image::max_side || w * h > max_bitmap_pixels)
-    return Bitmap_refusal{Bitmap_refusal::too_large, "image is too large (" +
-                                                         std::to_string(header.w) + "x" +
-                                                         std::to_string(header.h) + ")"};
+    return Bitmap_refusal{
+        Bitmap_refusal::too_large,
+        "image is too large (" + std::to_string(header.w) + "x" + std::to_string(header.h) + ")"};
   if (const auto damage = is_png(file) ? png_damage(file) : std::nullopt)
     return Bitmap_refusal{Bitmap_refusal::damaged, *damage};
   return std::nullopt;

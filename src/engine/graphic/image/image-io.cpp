@@ -12,10 +12,9 @@ Bitmap decode_for_image(cr<File> file, int channels) {
     throw ryx::Error("_data_to_image: " + refusal->reason + ". File: " + in_quotes(file.path()));
   auto bitmap = refusal ? std::nullopt : decode_bitmap(file.data, channels);
   if (!bitmap)
-    throw ryx::Error("_data_to_image: image data is not decoded. File: " + in_quotes(file.path()) +
-                     (refusal && refusal->kind == Bitmap_refusal::damaged
-                          ? " (" + refusal->reason + ")"
-                          : ""));
+    throw ryx::Error(
+        "_data_to_image: image data is not decoded. File: " + in_quotes(file.path()) +
+        (refusal && refusal->kind == Bitmap_refusal::damaged ? " (" + refusal->reason + ")" : ""));
   return std::move(*bitmap);
 }
 

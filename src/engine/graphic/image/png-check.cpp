@@ -48,8 +48,10 @@ std::uint64_t expected_raw_bytes(const Png_header& png) {
   constexpr int dx[]{8, 8, 4, 4, 2, 2, 1}, dy[]{8, 8, 8, 4, 4, 2, 2};
   std::uint64_t total = 0;
   for (int pass = 0; pass < 7; ++pass) {
-    const std::uint64_t w = png.w > std::uint32_t(x0[pass]) ? (png.w - x0[pass] + dx[pass] - 1) / dx[pass] : 0;
-    const std::uint64_t h = png.h > std::uint32_t(y0[pass]) ? (png.h - y0[pass] + dy[pass] - 1) / dy[pass] : 0;
+    const std::uint64_t w =
+        png.w > std::uint32_t(x0[pass]) ? (png.w - x0[pass] + dx[pass] - 1) / dx[pass] : 0;
+    const std::uint64_t h =
+        png.h > std::uint32_t(y0[pass]) ? (png.h - y0[pass] + dy[pass] - 1) / dy[pass] : 0;
     total += raw_bytes(png, w, h);
   }
   return total;
@@ -88,7 +90,8 @@ std::optional<Str> inflate_damage(cr<Bytes> compressed, std::uint64_t expected) 
 } // namespace
 
 bool is_png(cr<Bytes> file) {
-  return file.size() >= signature.size() && std::equal(signature.begin(), signature.end(), file.begin());
+  return file.size() >= signature.size() &&
+         std::equal(signature.begin(), signature.end(), file.begin());
 }
 
 std::optional<Str> png_damage(cr<Bytes> file) {

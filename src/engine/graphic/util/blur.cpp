@@ -35,12 +35,12 @@ RYX_AVX2 int full_windows_avx2(std::uint8_t* out, const std::uint8_t* in, int w)
   for (; x + 16 <= w - box_radius; x += 16) {
     __m256i sum = _mm256_setzero_si256();
     for (int i = -box_radius; i <= box_radius; ++i)
-      sum = _mm256_add_epi16(sum, _mm256_cvtepu8_epi16(_mm_loadu_si128(
-                                      reinterpret_cast<const __m128i*>(in + x + i))));
+      sum = _mm256_add_epi16(
+          sum, _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(in + x + i))));
     const __m256i mean = _mm256_mulhi_epu16(sum, eleventh);
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x),
-                     _mm_packus_epi16(_mm256_castsi256_si128(mean),
-                                      _mm256_extracti128_si256(mean, 1)));
+    _mm_storeu_si128(
+        reinterpret_cast<__m128i*>(out + x),
+        _mm_packus_epi16(_mm256_castsi256_si128(mean), _mm256_extracti128_si256(mean, 1)));
   }
   return x;
 }
@@ -103,7 +103,7 @@ constexpr bool in_disc(int r, int c) {
 }
 
 struct Disc_kernel {
-  std::vector<Disc_tap> taps;                 // those with a weight, row by row
+  std::vector<Disc_tap> taps;                  // those with a weight, row by row
   real quarter[disc_radius][disc_radius] = {}; // of the taps (1..5, 1..5)
 };
 
@@ -139,8 +139,9 @@ constexpr std::array<real, 256> disc_values = [] {
 }();
 
 // values[i] = disc_values[pixels[i]]
-__attribute__((target_clones("avx2", "default"))) void disc_values_of(
-    real* __restrict values, const Pal8* __restrict pixels, int count) {
+__attribute__((target_clones("avx2", "default"))) void disc_values_of(real* __restrict values,
+                                                                      const Pal8* __restrict pixels,
+                                                                      int count) {
   for (int i = 0; i < count; ++i)
     values[i] = disc_values[pixels[i]];
 }
@@ -192,8 +193,8 @@ RYX_AVX2 void ordered_disc_sums(__m256* sums, const real* const* centres,
   for (std::size_t i = 0; i < taps.size(); ++i) {
     const __m256 weight = _mm256_set1_ps(taps[i].weight);
     for (int k = 0; k < n; ++k)
-      sums[k] = _mm256_add_ps(sums[k],
-                              _mm256_mul_ps(weight, _mm256_loadu_ps(centres[k] + offsets[i])));
+      sums[k] =
+          _mm256_add_ps(sums[k], _mm256_mul_ps(weight, _mm256_loadu_ps(centres[k] + offsets[i])));
   }
 }
 
@@ -208,8 +209,8 @@ RYX_AVX2 __m256i grey_indices(__m256 v) {
 }
 
 RYX_AVX2 void store_eight(Pal8* out, __m256i indices) {
-  const __m128i words = _mm_packus_epi32(_mm256_castsi256_si128(indices),
-                                         _mm256_extracti128_si256(indices, 1));
+  const __m128i words =
+      _mm_packus_epi32(_mm256_castsi256_si128(indices), _mm256_extracti128_si256(indices, 1));
   _mm_storel_epi64(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(words, words));
 }
 
@@ -234,8 +235,8 @@ RYX_AVX2 void disc_sums_by_columns(real* __restrict sums, int w, Padded_row row,
   for (int i = 0; i < padded_w; ++i) {
     real pairs[disc_radius];
     for (int r = 1; r <= disc_radius; ++r)
-      pairs[r - 1] = start[(r - disc_radius) * row.stride + i] +
-                     start[(disc_radius + 1 - r) * row.stride + i];
+      pairs[r - 1] =
+          start[(r - disc_radius) * row.stride + i] + start[(disc_radius + 1 - r) * row.stride + i];
     for (int c = 1; c <= disc_radius; ++c) {
       real sum = 0;
       for (int r = 1; r <= disc_radius; ++r)

@@ -57,7 +57,7 @@ struct X4_steps {
   using Thresholds = std::array<std::array<std::array<std::uint8_t, tile>, 4>, tile>;
   Thresholds grey, red;
   std::array<std::uint8_t, 16> values; // the grey ramp's five steps, then the red one's
-  bool exact = false; // whether the steps give every entry of the table
+  bool exact = false;                  // whether the steps give every entry of the table
 };
 
 // Where the step rule and the table disagree (should they ever), `exact` stays false and the

@@ -7,7 +7,7 @@
 // Ends are rounded half away from zero; a line with an end that is not finite draws nothing.
 void draw_line(Image& dst, Vec a, Vec b, Pal8 color);
 void draw_line(Image& dst, Vec a, Vec b, Pal8 color, blend_pf bf); // every pixel p: bf(color, p, 0)
-void draw_line_diff(Image& dst, Vec a, Vec b); // visible on any background
+void draw_line_diff(Image& dst, Vec a, Vec b);                     // visible on any background
 
 // The uniform cubic B-spline piece between p1 and p2, as 30 straight pieces.
 void draw_spline(Image& dst, Vec p0, Vec p1, Vec p2, Vec p3, Pal8 color);

@@ -43,15 +43,18 @@ void for_visible_runs(Image& dst, cr<Image> src, Vec pos, auto draw_run, Row_ban
 void insert_runs(Image& dst, cr<Image> src, Vec pos, auto run, auto blend,
                  Row_band band = all_rows) {
   const bool into_itself = dst.data() == src.data();
-  for_visible_runs(dst, src, pos, [&](Pal8* out, int first, int count) {
-    const Pal8* in = src.data() + first;
-    if (into_itself) {
-      for (int i = 0; i < count; ++i)
-        out[i] = blend(in[i], out[i]);
-    } else {
-      run(in, out, count);
-    }
-  }, band);
+  for_visible_runs(
+      dst, src, pos,
+      [&](Pal8* out, int first, int count) {
+        const Pal8* in = src.data() + first;
+        if (into_itself) {
+          for (int i = 0; i < count; ++i)
+            out[i] = blend(in[i], out[i]);
+        } else {
+          run(in, out, count);
+        }
+      },
+      band);
 }
 
 // run(source pixels, mask values, destination pixels, count) for each visible row; the mask must
@@ -62,18 +65,21 @@ void insert_masked_runs(Image& dst, cr<Sprite> src, Vec pos, auto run, auto blen
     return;
   src.check_mask();
   const bool into_itself = dst.data() == src.image.data() || dst.data() == src.mask.data();
-  for_visible_runs(dst, src.image, pos, [&](Pal8* out, int first, int count) {
-    const Pal8* in = src.image.data() + first;
-    const Pal8* mask = src.mask.data() + first;
-    if (into_itself) {
-      for (int i = 0; i < count; ++i) {
-        const Pal8 blended = blend(in[i], out[i]);
-        out[i] = Sprite::is_opaque(mask[i]) ? blended : out[i];
-      }
-    } else {
-      run(in, mask, out, count);
-    }
-  }, band);
+  for_visible_runs(
+      dst, src.image, pos,
+      [&](Pal8* out, int first, int count) {
+        const Pal8* in = src.image.data() + first;
+        const Pal8* mask = src.mask.data() + first;
+        if (into_itself) {
+          for (int i = 0; i < count; ++i) {
+            const Pal8 blended = blend(in[i], out[i]);
+            out[i] = Sprite::is_opaque(mask[i]) ? blended : out[i];
+          }
+        } else {
+          run(in, mask, out, count);
+        }
+      },
+      band);
 }
 
 // A run made of a pixel blend, for the blends without a table.
@@ -130,15 +136,21 @@ void blend_in_by(Image& dst, cr<Source> src, Vec pos, blend_pf bf, int optional,
   if (const std::optional<Blend_table> table = table_of(bf, optional))
     blend_in(dst, src, pos, *table, band);
   else if (bf == blend_past)
-    blend_in(dst, src, pos, [](Pal8 in, Pal8) { return in; }, band);
+    blend_in(
+        dst, src, pos, [](Pal8 in, Pal8) { return in; }, band);
   else if (bf == blend_no_black)
-    blend_in(dst, src, pos, [](Pal8 in, Pal8 bg) { return blend_no_black(in, bg); }, band);
+    blend_in(
+        dst, src, pos, [](Pal8 in, Pal8 bg) { return blend_no_black(in, bg); }, band);
   else if (bf == blend_diff_no_black)
-    blend_in(dst, src, pos, [diff = pair_table(table_diff)](Pal8 in, Pal8 bg) {
-      return in == Pal8::black ? bg : diff(in, bg);
-    }, band);
+    blend_in(
+        dst, src, pos,
+        [diff = pair_table(table_diff)](Pal8 in, Pal8 bg) {
+          return in == Pal8::black ? bg : diff(in, bg);
+        },
+        band);
   else
-    blend_in(dst, src, pos, [=](Pal8 in, Pal8 bg) { return bf(in, bg, optional); }, band);
+    blend_in(
+        dst, src, pos, [=](Pal8 in, Pal8 bg) { return bf(in, bg, optional); }, band);
 }
 
 } // namespace

@@ -42,8 +42,14 @@ Recti opaque_bounds(cr<Image> mask) {
 class Turn {
 public:
   Turn(cr<Image> src, int w, int h, Vec src_centre, Vec dst_centre, real degree)
-      : _c_dx(w), _s_dx(w), _s_dy(h), _c_dy(h), _centre(src_centre),
-        _src_w(static_cast<real>(src.w)), _src_h(static_cast<real>(src.h)), _stride(src.w) {
+      : _c_dx(w),
+        _s_dx(w),
+        _s_dy(h),
+        _c_dy(h),
+        _centre(src_centre),
+        _src_w(static_cast<real>(src.w)),
+        _src_h(static_cast<real>(src.h)),
+        _stride(src.w) {
     const double theta = deg_to_rad(degree);
     const auto c = static_cast<real>(std::cos(-theta)), s = static_cast<real>(std::sin(-theta));
     for (int x = 0; x < w; ++x) {
@@ -105,11 +111,11 @@ RYX_AVX2 int Turn::sources_of_row_avx2(int* sources, int y, int first, int count
     const __m256 inside = _mm256_and_ps(
         _mm256_and_ps(_mm256_cmp_ps(sx, zero, _CMP_GE_OQ), _mm256_cmp_ps(sx, w, _CMP_LT_OQ)),
         _mm256_and_ps(_mm256_cmp_ps(sy, zero, _CMP_GE_OQ), _mm256_cmp_ps(sy, h, _CMP_LT_OQ)));
-    const __m256i index = _mm256_add_epi32(
-        _mm256_mullo_epi32(_mm256_cvttps_epi32(sy), stride), _mm256_cvttps_epi32(sx));
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(sources + k),
-                        _mm256_blendv_epi8(_mm256_set1_epi32(-1), index,
-                                           _mm256_castps_si256(inside)));
+    const __m256i index = _mm256_add_epi32(_mm256_mullo_epi32(_mm256_cvttps_epi32(sy), stride),
+                                           _mm256_cvttps_epi32(sx));
+    _mm256_storeu_si256(
+        reinterpret_cast<__m256i*>(sources + k),
+        _mm256_blendv_epi8(_mm256_set1_epi32(-1), index, _mm256_castps_si256(inside)));
   }
   return k;
 }
@@ -143,11 +149,12 @@ Sprite crop_by_mask(cr<Sprite> src, Vec& offset, auto copy) {
 }
 
 // Steps 4 and 7 of rotate_sprite in one, the reduced rows shared among the threads of the
-// calling region, which do not wait for each other at the end: `big` turned onto a square of 0 in a transparent mask and reduced by three,
-// without making the square. For each reduced row the three rows of the square around it are
-// turned, from column -1 (mirrored to 1) on; the reduction reads its sets from them.
-void reduce_turned(Sprite& reduced, cr<Sprite> big, const Turn& turn,
-                   std::span<const Veci> points, Pixel_reduction reduce) {
+// calling region, which do not wait for each other at the end: `big` turned onto a square of 0 in a
+// transparent mask and reduced by three, without making the square. For each reduced row the three
+// rows of the square around it are turned, from column -1 (mirrored to 1) on; the reduction reads
+// its sets from them.
+void reduce_turned(Sprite& reduced, cr<Sprite> big, const Turn& turn, std::span<const Veci> points,
+                   Pixel_reduction reduce) {
   const int n = reduced.image.w, row_w = 3 * n + 1;
   const Pal8 *image = big.image.data(), *mask = big.mask.data();
   thread_local std::vector<int> sources;
@@ -274,7 +281,9 @@ void rotate(cr<Sprite> src, Sprite& dst, Vec src_centre, Vec dst_centre, real de
   });
 }
 
-Sprite crop_by_mask(cr<Sprite> src, Vec& offset) { return crop_by_mask(src, offset, copy_region_body); }
+Sprite crop_by_mask(cr<Sprite> src, Vec& offset) {
+  return crop_by_mask(src, offset, copy_region_body);
+}
 
 Sprite rotate_sprite(cr<Sprite> src, real degree, Vec& offset, Vec centre, Color_get_pattern cgp,
                      Color_compute ccf) {
@@ -317,8 +326,8 @@ std::vector<Sprite> rotate_sprite_directions(cr<Sprite> src, std::span<const rea
                        degrees[d]);
   }
   const int count = static_cast<int>(turning.size()), reduced_side = side / 3;
-  const int batch = std::clamp(reduced_batch_pixels / std::max(1, reduced_side * reduced_side), 1,
-                               count);
+  const int batch =
+      std::clamp(reduced_batch_pixels / std::max(1, reduced_side * reduced_side), 1, count);
   std::vector<Sprite> reduced(batch, Sprite(reduced_side, reduced_side));
 #pragma omp parallel num_threads(graphic::pass_threads())
   {

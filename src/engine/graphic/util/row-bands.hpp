@@ -20,8 +20,7 @@ inline constexpr int band_rows = 16;
 void for_row_bands(int h, bool parallel, auto body) {
   const int bands = (std::max(h, 0) + band_rows - 1) / band_rows;
   std::exception_ptr failure;
-#pragma omp parallel for schedule(dynamic, 1) if (parallel && bands > 1) \
-    num_threads(pass_threads())
+#pragma omp parallel for schedule(dynamic, 1) if (parallel && bands > 1) num_threads(pass_threads())
   for (int band = 0; band < bands; ++band)
     try {
       body(band * band_rows, std::min(h, (band + 1) * band_rows));

@@ -70,8 +70,7 @@ RYX_AVX2 inline __m256i lookup_32(const Byte* table, const Byte* in, const Byte*
   __m256i entries = _mm256_setzero_si256();
   for (int k = 0; k < 4; ++k)
     entries = _mm256_or_si256(
-        entries,
-        _mm256_shuffle_epi8(gathered[k], _mm256_or_si256(in_word, byte_k_places(k))));
+        entries, _mm256_shuffle_epi8(gathered[k], _mm256_or_si256(in_word, byte_k_places(k))));
   return entries;
 }
 

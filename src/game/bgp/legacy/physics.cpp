@@ -40,7 +40,8 @@ void Object_square::draw(Image& dst) const {
 }
 
 void Physics_world::seed(std::uint32_t seed) {
-  generator = Xorshift128::from_xyzw(979'977 ^ seed, 345'543 ^ seed, 789'012 ^ seed, 123'456 ^ seed);
+  generator =
+      Xorshift128::from_xyzw(979'977 ^ seed, 345'543 ^ seed, 789'012 ^ seed, 123'456 ^ seed);
 }
 
 namespace {
@@ -126,11 +127,11 @@ void physics_reset(Physics_world& world) {
     const Pal8 colour = figure_colour(config.color);
     const double vx = speed * std::cos(angle), vy = speed * std::sin(angle);
     if (config.figure == 0)
-      world.figures.push_back(std::make_unique<Object_circle>(mass, at.x, at.y, vx, vy, colour,
-                                                              config.filled, size));
+      world.figures.push_back(
+          std::make_unique<Object_circle>(mass, at.x, at.y, vx, vy, colour, config.filled, size));
     else
-      world.figures.push_back(std::make_unique<Object_square>(mass, at.x, at.y, vx, vy, colour,
-                                                              config.filled, size));
+      world.figures.push_back(
+          std::make_unique<Object_square>(mass, at.x, at.y, vx, vy, colour, config.filled, size));
   }
 }
 

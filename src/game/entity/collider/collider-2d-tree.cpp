@@ -143,6 +143,4 @@ bool Collider_2d_tree::divide(Node& node, int budget) {
   return true;
 }
 
-void Collider_2d_tree::debug_draw(Image& dst, Vec offset) {
-  outline(_root.get(), dst, offset);
-}
+void Collider_2d_tree::debug_draw(Image& dst, Vec offset) { outline(_root.get(), dst, offset); }

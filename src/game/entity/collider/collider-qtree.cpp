@@ -49,8 +49,10 @@ void draw_crosses(const Collider_qtree::Node* node, Image& dst, Vec offset) {
     return;
   const Rect& r = node->rect;
   const real mid_x = offset.x + r.x + r.w / 2, mid_y = offset.y + r.y + r.h / 2;
-  draw_line_diff(dst, {mid_x, std::floor(offset.y + r.y)}, {mid_x, std::ceil(offset.y + r.y + r.h)});
-  draw_line_diff(dst, {std::floor(offset.x + r.x), mid_y}, {std::ceil(offset.x + r.x + r.w), mid_y});
+  draw_line_diff(dst, {mid_x, std::floor(offset.y + r.y)},
+                 {mid_x, std::ceil(offset.y + r.y + r.h)});
+  draw_line_diff(dst, {std::floor(offset.x + r.x), mid_y},
+                 {std::ceil(offset.x + r.x + r.w), mid_y});
   for (const Collider_qtree::Node* child : node->children)
     draw_crosses(child, dst, offset);
 }
@@ -67,7 +69,8 @@ Collider_qtree::Collider_qtree(std::uint64_t max_depth, std::uint64_t capacity, 
 Vec Collider_qtree::stored_point(std::size_t candidate) const {
   const Vec centre = _candidates[candidate].centre;
   const Rect& root = _root->rect;
-  return {std::clamp(centre.x, root.x, root.x + root.w), std::clamp(centre.y, root.y, root.y + root.h)};
+  return {std::clamp(centre.x, root.x, root.x + root.w),
+          std::clamp(centre.y, root.y, root.y + root.h)};
 }
 
 bool Collider_qtree::too_large(std::size_t candidate, cr<Rect> rect) const {

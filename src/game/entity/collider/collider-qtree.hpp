@@ -8,8 +8,8 @@
 #include "game/entity/collider/candidates.hpp"
 #include "game/entity/collider/circles.hpp"
 #include "game/entity/collider/collider.hpp"
-#include "util/mem-pool.hpp"
 #include "util/math/rect.hpp"
+#include "util/mem-pool.hpp"
 
 class Collider_qtree final : public Collider {
 public:
@@ -24,7 +24,7 @@ public:
     // How many each child and its descendants store this tick, counted while inserting: queries
     // skip the empty ones without reading them.
     std::size_t stored_in_child[4]{};
-    bool split = false;                // splits last for the collider's life
+    bool split = false; // splits last for the collider's life
     Rect rect;
     std::uint64_t depth = 0;
   };
@@ -49,8 +49,8 @@ private:
     }
   };
   // Buckets by a prime modulus: the hash's low bits alone would be the second index.
-  using Pair_set = tsl::robin_set<Pair, Pair_hash, std::equal_to<Pair>, std::allocator<Pair>,
-                                  false, tsl::rh::prime_growth_policy>;
+  using Pair_set = tsl::robin_set<Pair, Pair_hash, std::equal_to<Pair>, std::allocator<Pair>, false,
+                                  tsl::rh::prime_growth_policy>;
 
   std::uint64_t _max_depth;
   std::uint64_t _capacity;

@@ -49,14 +49,12 @@ void Cosmic_hunter::fire(const Entity& player) {
   bullet->status.set(ignore_scatter);
   real angle = 0;
   switch (rndu(0, 3)) {
-  case 1:
-    angle = aim(motion.pos, player.phys.pos);
-    break;
-  case 2:
-    angle = aim(motion.pos, player.phys.pos) + (shoot_deg > 0 ? rndr(-shoot_deg, shoot_deg) : -shoot_deg);
-    break;
-  default:
-    angle = aim(motion.pos, predict_intercept(motion, player.phys));
+    case 1: angle = aim(motion.pos, player.phys.pos); break;
+    case 2:
+      angle = aim(motion.pos, player.phys.pos) +
+              (shoot_deg > 0 ? rndr(-shoot_deg, shoot_deg) : -shoot_deg);
+      break;
+    default: angle = aim(motion.pos, predict_intercept(motion, player.phys));
   }
   motion.deg = ring_deg(angle);
 }
@@ -84,7 +82,8 @@ const Hitbox* Cosmic_hunter::get_hitbox() const {
 }
 
 Cosmic_hunter::Loader::Loader(cr<json> node)
-    : Proto_enemy::Loader(node), _bullet_name(node.value("bullet_name", Str())),
+    : Proto_enemy::Loader(node),
+      _bullet_name(node.value("bullet_name", Str())),
       _shoot_timer(number_or<real>(node, "shoot_timer", 0)),
       _speed(60 * number_or<real>(node, "speed", 0)),
       _rot_speed(60 * number_or<real>(node, "rotate_speed", 0)),

@@ -8,8 +8,8 @@
 
 class Cosmic_hunter final : public Proto_enemy {
 public:
-  Anim_ctx gun;          // never advances in time: the gun shows its first frame, turned
-  Str bullet_name;       // entities.json name
+  Anim_ctx gun;    // never advances in time: the gun shows its first frame, turned
+  Str bullet_name; // entities.json name
   Timer shoot_timer;
   bool gun_turns_up = false; // the gun's heading grows (else it shrinks)
   real gun_deg = 0;

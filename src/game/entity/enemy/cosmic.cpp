@@ -112,8 +112,7 @@ void Cosmic::fire() {
   const Entity* player = ryx::entity_mgr->player();
   for (int i = 0; i < settings.bullet_count; ++i) {
     const auto angle = static_cast<real>(deg_to_rad(rndr(0, 360)));
-    const Vec at =
-        phys.pos + Vec(std::cos(angle), std::sin(angle)) * settings.bullet_spawn_range;
+    const Vec at = phys.pos + Vec(std::cos(angle), std::sin(angle)) * settings.bullet_spawn_range;
     Entity* bullet = ryx::entity_mgr->make_entity(this, settings.bullet_name, at);
     if (!bullet)
       continue;
@@ -125,7 +124,8 @@ void Cosmic::fire() {
     else if (player)
       target = player->phys.pos;
     else
-      target = {rndr(0, static_cast<real>(graphic::width)), rndr(0, static_cast<real>(graphic::height))};
+      target = {rndr(0, static_cast<real>(graphic::width)),
+                rndr(0, static_cast<real>(graphic::height))};
     motion.deg = ring_deg(vec_to_deg(target - motion.pos));
     motion.accel = settings.bullet_accel;
     motion.set_speed(settings.bullet_speed);
@@ -133,8 +133,7 @@ void Cosmic::fire() {
   }
 }
 
-Cosmic::Loader::Loader(cr<json> node)
-    : Proto_enemy::Loader(node), _settings(read_settings(node)) {}
+Cosmic::Loader::Loader(cr<json> node) : Proto_enemy::Loader(node), _settings(read_settings(node)) {}
 
 Entity* Cosmic::Loader::operator()(Entity* master, Vec pos, Entity*) {
   Cosmic& cosmic = make<Cosmic>(master, pos);

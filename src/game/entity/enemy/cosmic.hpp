@@ -13,8 +13,8 @@ public:
   // What its entry in the entities file sets; the loader reads it once and copies it whole into
   // every Cosmic it makes.
   struct Settings {
-    Anim* anim_a = nullptr; // while the eyes are closed
-    Anim* anim_b = nullptr; // once they are open
+    Anim* anim_a = nullptr;     // while the eyes are closed
+    Anim* anim_b = nullptr;     // once they are open
     real eyes_open_timeout = 0; // seconds, as the timer periods
     real fade_in_time = 0;
     real shoot_period = 0;

@@ -14,6 +14,6 @@ Vec predict_intercept(cr<Phys> bullet, cr<Phys> target) {
   if (bullet.speed <= 0)
     return target.pos;
   const Vec vel = target.get_vel();
-  return target.pos +
-         normalize_stable(vel.x, vel.y) * target.speed * (length(target.pos - start) / bullet.speed);
+  return target.pos + normalize_stable(vel.x, vel.y) * target.speed *
+                          (length(target.pos - start) / bullet.speed);
 }

@@ -5,7 +5,8 @@
 #include "game/entity/entity-json.hpp"
 
 Cosmic_waiter::Loader::Loader(cr<json> node)
-    : Proto_enemy::Loader(node), _start_speed(60 * required_number<real>(node, "start_speed")),
+    : Proto_enemy::Loader(node),
+      _start_speed(60 * required_number<real>(node, "start_speed")),
       _accel(60 * required_number<real>(node, "accel")) {}
 
 Entity* Cosmic_waiter::Loader::operator()(Entity* master, Vec pos, Entity*) {

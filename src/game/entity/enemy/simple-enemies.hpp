@@ -25,7 +25,9 @@ public:
 class Illaen::Loader final : public Proto_enemy::Loader {
 public:
   explicit Loader(cr<json> node) : Proto_enemy::Loader(node) {}
-  Entity* operator()(Entity* master, Vec pos, Entity*) override { return &make<Illaen>(master, pos); }
+  Entity* operator()(Entity* master, Vec pos, Entity*) override {
+    return &make<Illaen>(master, pos);
+  }
 };
 
 class Enemy_tutorial::Loader final : public Proto_enemy::Loader {

@@ -78,11 +78,10 @@ Entity* Enemy_snake_head::Loader::operator()(Entity* master, Vec pos, Entity*) {
       head.first_segment_uid = segment->uid;
     }
     if (_scatter_if_head_death)
-      segment->update_cbs.emplace_back(
-          [watched = &head, uid = head.uid](Entity& self, Delta_time) {
-            if (!still_live(watched, uid))
-              self.status.clear(ignore_scatter);
-          });
+      segment->update_cbs.emplace_back([watched = &head, uid = head.uid](Entity& self, Delta_time) {
+        if (!still_live(watched, uid))
+          self.status.clear(ignore_scatter);
+      });
     if (_kill_delay != 0)
       segment->update_cbs.emplace_back(Timed_kill_if_master_death{_kill_delay, prev->uid});
     else

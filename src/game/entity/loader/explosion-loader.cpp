@@ -22,7 +22,8 @@ Explosion_loader::Explosion_loader(cr<json> node) {
 
 Entity* Explosion_loader::operator()(Entity* master, Vec pos, Entity*) {
   Entity_mgr& manager = *ryx::entity_mgr;
-  manager.add_scatter({.centre = pos, .range = _range, .power = 60 * _power, .kind = Scatter::push});
+  manager.add_scatter(
+      {.centre = pos, .range = _range, .power = 60 * _power, .kind = Scatter::push});
   const real top_speed = 60 * 6.5f * _particles_range;
   for (std::int32_t i = 0; i < _particle_count && !_names.empty(); ++i) {
     const std::size_t pick =
@@ -35,7 +36,8 @@ Entity* Explosion_loader::operator()(Entity* master, Vec pos, Entity*) {
     fragment->status.set(ignore_self_type);
     const real speed = top_speed > 0 ? rndr(0, top_speed) : 0;
     const auto angle = static_cast<real>(deg_to_rad(rndr(0, 360)));
-    fragment->phys.set_vel(fragment->phys.get_vel() + Vec(std::cos(angle), std::sin(angle)) * speed);
+    fragment->phys.set_vel(fragment->phys.get_vel() +
+                           Vec(std::cos(angle), std::sin(angle)) * speed);
     if (_heat_distort)
       fragment->heat_distort = std::make_shared<Heat_distort>(*_heat_distort);
   }

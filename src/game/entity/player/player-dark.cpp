@@ -6,8 +6,8 @@
 #include <cmath>
 
 #include "engine/graphic/canvas.hpp"
-#include "engine/input/key-states.hpp"
 #include "engine/graphic/util/light.hpp"
+#include "engine/input/key-states.hpp"
 #include "game/entity/entity-json.hpp"
 #include "game/entity/entity-mgr.hpp"
 #include "util/math/angle.hpp"
@@ -30,7 +30,7 @@ Vec key_direction() {
 }
 
 // Where the sparks of the cockpit may light up, around the drawn sprite's origin.
-constexpr Vec spark_points[]{{0, 0},  {-3, 2}, {3, 2},   {-6, 5}, {6, 5},
+constexpr Vec spark_points[]{{0, 0},  {-3, 2}, {3, 2},    {-6, 5}, {6, 5},
                              {-9, 8}, {9, 8},  {-12, 11}, {12, 11}};
 
 // The rectangle in which the sprite of direction 0 of the first frame stays on the canvas.
@@ -105,7 +105,8 @@ void Player_dark::fire_salvo(bool focus) {
       continue;
     spend_energy(shoot_price);
     const real jitter = rndr(0, 1);
-    Entity* bullet = ryx::entity_mgr->make_entity(this, bullet_name, phys.pos + Vec(14 * jitter - 7, 0));
+    Entity* bullet =
+        ryx::entity_mgr->make_entity(this, bullet_name, phys.pos + Vec(14 * jitter - 7, 0));
     if (!bullet)
       continue;
     Phys& motion = bullet->phys;

@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr real drift_per_speed = 75; // pixels per second downwards, times the layer speed
+constexpr real drift_per_speed = 75;      // pixels per second downwards, times the layer speed
 constexpr real push_per_speed = 0.03333f; // of the player's horizontal speed, times the layer speed
 
 struct Layer_kind {

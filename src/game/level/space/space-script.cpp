@@ -71,8 +71,8 @@ Spawned spawn_waiter(Level_space::Impl& level) {
     const std::uint32_t choice = rndu(0, 2);
     const Entity* player = ryx::entity_mgr->player();
     if (enemy && player) {
-      const real x = choice == 1 ? predict_intercept(enemy->phys, player->phys).x
-                                 : player->phys.pos.x;
+      const real x =
+          choice == 1 ? predict_intercept(enemy->phys, player->phys).x : player->phys.pos.x;
       enemy->phys.pos = {x, enemy->phys.pos.y};
     }
   }
@@ -128,8 +128,12 @@ void Level_space::Impl::init_tasks() {
   hunters(10, {{-outside, h}, {w + outside, h}});
   hunters(20, {{-outside, h}, {-outside, 0}, {w + outside, h}, {w + outside, 0}});
   const real fifth = static_cast<real>(graphic::width / 5);
-  hunters(30, {{0, -outside}, {fifth, -outside}, {2 * fifth, -outside}, {3 * fifth, -outside},
-               {4 * fifth, -outside}, {5 * fifth, -outside}});
+  hunters(30, {{0, -outside},
+               {fifth, -outside},
+               {2 * fifth, -outside},
+               {3 * fifth, -outside},
+               {4 * fifth, -outside},
+               {5 * fifth, -outside}});
   waiters(2);
   show(2, [this](Space_layer& layer) {
     fade2 = 1;
@@ -137,7 +141,11 @@ void Level_space::Impl::init_tasks() {
   });
   cosmics(120, 2);
   hunters(20, {{-outside, mid_h}, {w + outside, mid_h}});
-  hunters(80, {{-outside, h}, {-outside, mid_h}, {-outside, 0}, {w + outside, h}, {w + outside, mid_h},
+  hunters(80, {{-outside, h},
+               {-outside, mid_h},
+               {-outside, 0},
+               {w + outside, h},
+               {w + outside, mid_h},
                {w + outside, 0}});
   cosmics(120, 3);
   tasks.emplace_back([](Delta_time) {

@@ -27,7 +27,7 @@ struct Level_space::Impl {
   real fade0 = 1; // 1 hides layer 0, 0 shows it whole
   real fade2 = 1;
   std::array<Space_layer, 4> layers;
-  real waiter_accel = 0; // added to the next waiter's acceleration
+  real waiter_accel = 0;   // added to the next waiter's acceleration
   bool waiter_aim = false; // the next waiter is moved over the player
 
   Impl();

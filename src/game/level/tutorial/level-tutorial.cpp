@@ -115,5 +115,6 @@ void Level_tutorial::draw(Image& dst) const {
                      Rect(pos.x - backdrop_margin, pos.y - backdrop_margin,
                           size.x + 2 * backdrop_margin, size.y + 2 * backdrop_margin),
                      Pal8::black);
-  font.draw(dst, Veci(pos), state.text, blend_alpha, static_cast<int>(graphic::frame_count / 3 % 105 + 150));
+  font.draw(dst, Veci(pos), state.text, blend_alpha,
+            static_cast<int>(graphic::frame_count / 3 % 105 + 150));
 }

@@ -13,11 +13,11 @@ struct Level_tutorial::Impl {
 
   Level_tutorial& owner;
   std::deque<Level_task> tasks;
-  utf32 text;       // the hint; empty hides it
-  Vec view_offset;  // of the pattern
+  utf32 text;           // the hint; empty hides it
+  Vec view_offset;      // of the pattern
   bool add_vel = false; // the player's velocity moves the pattern, which then looks otherwise
-  double time = 0;  // seconds since the (re)start
-  int progress = 0; // tasks finished
+  double time = 0;      // seconds since the (re)start
+  int progress = 0;     // tasks finished
   std::vector<Level_task_callback> on_done;
 
   explicit Impl(Level_tutorial& owner) : owner(owner) {}

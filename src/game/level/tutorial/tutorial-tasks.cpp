@@ -121,10 +121,10 @@ bool Spawner_border_bullet::operator()(Delta_time dt) {
     const real w = static_cast<real>(graphic::width), h = static_cast<real>(graphic::height);
     const real px = player->phys.pos.x, py = player->phys.pos.y, s = speed;
     const Range ranges[]{
-        {10, -20, w - 10, -20, {0, s}},   {10, h - 10, w - 10, h - 10, {0, -s}},
-        {-20, 10, -20, h - 10, {s, 0}},   {w - 10, 10, w - 10, h - 10, {-s, 0}},
-        {px, -20, px, -20, {0, s}},       {px, h - 10, px, h - 10, {0, -s}},
-        {-20, py, -20, py, {s, 0}},       {w - 10, py, w - 10, py, {-s, 0}},
+        {10, -20, w - 10, -20, {0, s}}, {10, h - 10, w - 10, h - 10, {0, -s}},
+        {-20, 10, -20, h - 10, {s, 0}}, {w - 10, 10, w - 10, h - 10, {-s, 0}},
+        {px, -20, px, -20, {0, s}},     {px, h - 10, px, h - 10, {0, -s}},
+        {-20, py, -20, py, {s, 0}},     {w - 10, py, w - 10, py, {-s, 0}},
     };
     const Range& range = ranges[rndu(0, 7)];
     const real y = range.y0 >= range.y1 ? range.y0 : rndr(range.y0, range.y1);
@@ -139,7 +139,8 @@ bool Spawner_border_bullet::operator()(Delta_time dt) {
 }
 
 Up_speed_test::Up_speed_test(Level_tutorial::Impl* level)
-    : level(level), y(static_cast<real>(graphic::height + 20)),
+    : level(level),
+      y(static_cast<real>(graphic::height + 20)),
       spawn_timer(Timer::of_period(0.1)) {}
 
 bool Up_speed_test::operator()(Delta_time dt) {
@@ -188,7 +189,8 @@ bool Up_speed_test::operator()(Delta_time dt) {
 }
 
 Enemy_spawner::Enemy_spawner(Level_tutorial::Impl* level, Seconds spawn_period, Seconds spawn_time)
-    : level(level), spawn_timer(Timer::of_period(spawn_period)),
+    : level(level),
+      spawn_timer(Timer::of_period(spawn_period)),
       duration(Timer::of_period(spawn_time)) {}
 
 bool Enemy_spawner::step(Delta_time dt) {
@@ -227,9 +229,7 @@ void Spawner_enemy_noshoot::spawn() {
 Spawner_enemy_shoot::Spawner_enemy_shoot(Level_tutorial::Impl* level)
     : Enemy_spawner(level, 0.8, 8) {}
 
-bool Spawner_enemy_shoot::operator()(Delta_time dt) {
-  return step(dt);
-}
+bool Spawner_enemy_shoot::operator()(Delta_time dt) { return step(dt); }
 
 void Spawner_enemy_shoot::spawn() {
   for (const int x : {20, graphic::width - 20}) {
@@ -268,7 +268,9 @@ bool Energy_test::operator()(Delta_time dt) {
 }
 
 Focus_test::Focus_test(Level_tutorial::Impl* level)
-    : level(level), phase1(Timer::of_period(18.5)), phase2(Timer::of_period(18.5)),
+    : level(level),
+      phase1(Timer::of_period(18.5)),
+      phase2(Timer::of_period(18.5)),
       wave_timer(Timer::of_period(0.23)) {}
 
 bool Focus_test::operator()(Delta_time dt) {
@@ -354,6 +356,7 @@ void Level_tutorial::Impl::init_tasks() {
     ryx::need_tutorial = false;
     return true;
   });
-  const auto done = static_cast<std::ptrdiff_t>(std::min(static_cast<std::size_t>(progress), tasks.size()));
+  const auto done =
+      static_cast<std::ptrdiff_t>(std::min(static_cast<std::size_t>(progress), tasks.size()));
   tasks.erase(tasks.begin(), tasks.begin() + done);
 }

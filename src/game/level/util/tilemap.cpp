@@ -123,10 +123,9 @@ void Tilemap::draw(Image& dst, Vec offset, blend_pf bf, int optional) const {
   const Placement placement = place(dst, offset);
   try {
     if (!placement.tiles.empty())
-      graphic::for_row_bands(dst.h, dst.size >= graphic::small_image_pixels,
-                             [&](int first, int end) {
-                               draw_rows(dst, placement, bf, optional, first, end);
-                             });
+      graphic::for_row_bands(
+          dst.h, dst.size >= graphic::small_image_pixels,
+          [&](int first, int end) { draw_rows(dst, placement, bf, optional, first, end); });
   } catch (...) { // from a blend function; a tile's own failure comes first
     if (!placement.failure)
       throw;

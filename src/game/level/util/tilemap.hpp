@@ -22,8 +22,8 @@ public:
   struct Placement {
     struct Placed {
       Shared<Sprite> sprite;
-      Vec pos;                 // as given to insert: the picture's offset + the tile's
-      int first_row, end_row;  // of the destination that it reaches
+      Vec pos;                // as given to insert: the picture's offset + the tile's
+      int first_row, end_row; // of the destination that it reaches
     };
     std::vector<Placed> tiles;
     std::exception_ptr failure; // to throw once the tiles are drawn

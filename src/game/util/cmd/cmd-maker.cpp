@@ -1,7 +1,10 @@
 #include "game/util/cmd/cmd-maker.hpp"
 
 Cmd_maker::Cmd_maker(Cmd& cmd, cr<Str> name, cr<Str> description, Exec exec, Matches matches)
-    : _cmd(cmd), _name(name), _description(description), _exec(std::move(exec)),
+    : _cmd(cmd),
+      _name(name),
+      _description(description),
+      _exec(std::move(exec)),
       _matches(std::move(matches)) {}
 
 void Cmd_maker::exec(cr<Strs> args) {
@@ -9,15 +12,12 @@ void Cmd_maker::exec(cr<Strs> args) {
     _exec(*this, _cmd, args);
 }
 
-Strs Cmd_maker::matches(cr<Strs> words) {
-  return _matches ? _matches(*this, _cmd, words) : Strs{};
-}
+Strs Cmd_maker::matches(cr<Strs> words) { return _matches ? _matches(*this, _cmd, words) : Strs{}; }
 
 Unique<Cmd_maker> make_cmd(Cmd& cmd, Cstr name, Cstr description, Cmd_exec_fn exec,
                            Cmd_maker::Matches matches) {
-  return std::make_unique<Cmd_maker>(cmd, name, description,
-                                     exec ? Cmd_maker::Exec(exec) : Cmd_maker::Exec(),
-                                     std::move(matches));
+  return std::make_unique<Cmd_maker>(
+      cmd, name, description, exec ? Cmd_maker::Exec(exec) : Cmd_maker::Exec(), std::move(matches));
 }
 
 Str on_off(bool on) { return on ? "включён" : "выключен"; }

@@ -82,8 +82,8 @@ void drep(Cmd_maker&, Cmd& cmd, cr<Strs> args) {
 void add_repeat_commands(Cmd& cmd) {
   cmd.commands.push_back(make_cmd(
       cmd, "timed", "timed <seconds> <command args...> - execute command after <seconds>", timed));
-  cmd.commands.push_back(make_cmd(
-      cmd, "rep", "rep <count> <command args...> - repeats command <count> times", rep));
+  cmd.commands.push_back(
+      make_cmd(cmd, "rep", "rep <count> <command args...> - repeats command <count> times", rep));
   cmd.commands.push_back(make_cmd(
       cmd, "drep", " drep <n> <delay_sec> <cmd> <args...> - delayed repeating of command", drep));
 }

@@ -52,8 +52,8 @@ std::optional<Strs> read_script(Str& path) {
       throw ryx::Error("script " + in_quotes(location) + " is not a regular file");
     File_reader file(location);
     if (file.size() > max_script_bytes)
-      throw ryx::Error(fmt::format("script {} is larger than {} bytes", in_quotes(location),
-                                   max_script_bytes));
+      throw ryx::Error(
+          fmt::format("script {} is larger than {} bytes", in_quotes(location), max_script_bytes));
     return script_lines(file.read_all(), location);
   }
   return std::nullopt;

@@ -28,7 +28,9 @@ constexpr char separator = '|';
 } // namespace
 
 Task_state_saver::Task_state_saver(cr<Str> file_name, Seconds total, Seconds save_delay, Cmd& cmd)
-    : _file_name(with_forward_slashes(file_name)), _cmd(cmd), _total(total),
+    : _file_name(with_forward_slashes(file_name)),
+      _cmd(cmd),
+      _total(total),
       _save_delay(save_delay) {
   if (file_name.empty())
     throw ryx::Error("пустое имя файла");
@@ -133,8 +135,7 @@ void add_stats_commands(Cmd& cmd) {
                                   "stats <filename> <total_seconds> <sample_save_delay> - "
                                   "сохраняет статистику в файл с заданными временными задержками",
                                   stats));
-  cmd.commands.push_back(
-      make_cmd(cmd, "stats_end", "завершает сбор статистики в файл", stats_end));
+  cmd.commands.push_back(make_cmd(cmd, "stats_end", "завершает сбор статистики в файл", stats_end));
 }
 
 [[maybe_unused]] const bool registered = Cmd::register_family(add_stats_commands);
