@@ -27,16 +27,19 @@ Str path_in_folder(cr<Str> name) {
   return std::filesystem::path(with_forward_slashes(name)).lexically_normal();
 }
 
-// The reader's error says what the disk lacks; the rest of the text says the archive lacks it too.
+// Follows the disk's error: the archive lacks the resource too.
+Str not_in_archive_either(cr<Str> name) {
+  return (ryx::archive ? " (and the resource archive has no readable "
+                       : " (and no resource archive is open for ") +
+         in_quotes(name) + ")";
+}
+
 File load_from_disk(cr<Str> name) {
   const Str path = disk_folder() + path_in_folder(name);
   try {
     return {mem_from_file(path), path};
   } catch (const ryx::Error& error) {
-    throw ryx::Error(error.message() +
-                     (ryx::archive ? " (and the resource archive has no readable "
-                                   : " (and no resource archive is open for ") +
-                     in_quotes(name) + ")");
+    throw ryx::Error(error.message() + not_in_archive_either(name));
   }
 }
 
@@ -83,9 +86,7 @@ std::uint64_t res_size(cr<Str> name) {
   const std::uintmax_t size = std::filesystem::file_size(path, error);
   if (error)
     throw ryx::Error("cannot read the size of " + in_quotes(path) + ": " + error.message() +
-                     (ryx::archive ? " (and the resource archive has no readable "
-                                   : " (and no resource archive is open for ") +
-                     in_quotes(name) + ")");
+                     not_in_archive_either(name));
   return size;
 }
 

@@ -187,6 +187,21 @@ Setting enumerated(Cstr place, Cstr key, Enum& setting) {
           [&setting](json& node, Cstr key) { node[key] = static_cast<int>(setting); }};
 }
 
+// A setting that the window applies through `apply` (which sets it); before the window exists
+// nothing is applied, so the save keeps the file's value.
+template <class T, class Hook>
+Setting applied_by_window(Cstr place, Cstr key, T& setting, const Hook& apply) {
+  return {place, key,
+          [&setting, &apply](const json* value, cr<Str> where) {
+            const T read = value_or(value, where, setting);
+            if (!apply)
+              return false;
+            apply(read);
+            return true;
+          },
+          written(setting)};
+}
+
 // A folder the game writes into, made when it is missing.
 Setting folder(Cstr key, Str& setting) {
   return {"path", key,
@@ -325,26 +340,11 @@ const std::vector<Setting>& settings() {
       plain("graphic", "blink_particles", graphic::blink_particles),
       plain("graphic", "max_motion_blur_quality_reduct", graphic::max_motion_blur_quality_reduct),
       plain("graphic", "start_focused", graphic::start_focused),
-      {"graphic", "palette",
-       [](const json* value, cr<Str> where) {
-         const Str palette = value_or(value, where, graphic::palette_file);
-         if (!ryx::init_palette_from_archive)
-           return false;
-         ryx::init_palette_from_archive(palette);
-         return true;
-       },
-       written(graphic::palette_file)},
+      applied_by_window("graphic", "palette", graphic::palette_file,
+                        ryx::init_palette_from_archive),
       within("graphic", "frame_skip", graphic::frame_skip, 0, graphic::max_frame_skip),
       plain("graphic", "auto_frame_skip", graphic::auto_frame_skip),
-      {"graphic", "gamma",
-       [](const json* value, cr<Str> where) {
-         const double gamma = value_or(value, where, graphic::gamma);
-         if (!ryx::set_gamma)
-           return false;
-         ryx::set_gamma(gamma);
-         return true;
-       },
-       written(graphic::gamma)},
+      applied_by_window("graphic", "gamma", graphic::gamma, ryx::set_gamma),
       plain("graphic", "show_fps", graphic::show_fps),
       enumerated("graphic", "heat_distort_mode", graphic::heat_distort_mode),
       plain("graphic", "test_image_path", graphic::test_image_path),
