@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <random>
+#include <tuple>
 
 #include "game/bgp/bgp-registry.hpp"
 #include "support/checks.hpp"
@@ -259,10 +260,18 @@ TEST(Cellular, generations_follow_the_rule_on_random_worlds) {
           cell = alive(static_cast<std::uint8_t>(random()), static_cast<int>(random() % 256));
       Cell_world world = expected;
       for (int generation = 0; generation < 30; ++generation) {
+        // What the generators give next shows that both drew the same number of each.
+        const auto next_draws = [] {
+          const std::uint32_t u = rndu_fast(), u_b = rndu_fast_b();
+          return std::tuple(u, u_b, rndr_fast());
+        };
         set_rnd_seed(100 + generation);
         Reference_world{expected}.generation();
+        const auto expected_next = next_draws();
         set_rnd_seed(100 + generation);
         bgp::cell_generation(world);
+        ASSERT_EQ(next_draws(), expected_next)
+            << size.x << "x" << size.y << " density " << density << " generation " << generation;
         ASSERT_TRUE(std::ranges::equal(world.cells, expected.cells,
                                        [](Cell a, Cell b) {
                                          return std::bit_cast<std::uint32_t>(a) ==

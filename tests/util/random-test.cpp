@@ -177,6 +177,53 @@ TEST(Random, fast_reals_follow_their_recurrence_from_any_seed) {
   }
 }
 
+TEST(Random, the_minstd_step_is_the_remainder_of_the_product) {
+  std::vector<std::uint32_t> states{
+      1, 2, 44'488, 48'271, 2'147'483'645, 2'147'483'646, 2'147'483'647, 4'294'967'295u};
+  std::uint32_t x = 12'345;
+  for (int i = 0; i < 100'000; ++i)
+    states.push_back(x = x * 1'664'525u + 1'013'904'223u);
+  for (const std::uint32_t state : states)
+    ASSERT_EQ(Fast_draws::minstd_step(state), std::uint64_t{state} * 48'271 % 2'147'483'647)
+        << state;
+}
+
+// Draws from a taken copy are the shared ones, in any order, and the shared generators go on from
+// where the copy was put back; until then they stay where they were.
+TEST(Random, taken_fast_draws_continue_the_shared_sequences) {
+  const auto mixed_draws = [](auto u, auto u_b, auto r) {
+    std::vector<double> values;
+    for (int i = 0; i < 50; ++i) {
+      values.push_back(u());
+      if (i % 3 != 0)
+        values.push_back(u_b());
+      if (i % 4 != 1)
+        values.push_back(r());
+    }
+    return values;
+  };
+  for (const std::uint32_t seed : {0u, 1u, 2'147'483'647u, 4'294'967'295u}) {
+    set_rnd_seed(seed);
+    const std::vector<double> expected = mixed_draws(rndu_fast, rndu_fast_b, rndr_fast);
+    const std::uint32_t next_u = rndu_fast(), next_u_b = rndu_fast_b();
+    const real next_r = rndr_fast();
+    set_rnd_seed(seed);
+    Fast_draws copy = take_fast_draws();
+    EXPECT_EQ(mixed_draws([&] { return copy.rndu(); }, [&] { return copy.rndu_b(); },
+                          [&] { return copy.rndr(); }),
+              expected)
+        << seed;
+    const Fast_draws untouched = take_fast_draws();
+    put_fast_draws(copy);
+    EXPECT_EQ(rndu_fast(), next_u) << seed;
+    EXPECT_EQ(rndu_fast_b(), next_u_b) << seed;
+    EXPECT_EQ(rndr_fast(), next_r) << seed;
+    set_rnd_seed(seed);
+    EXPECT_EQ(untouched.u, take_fast_draws().u) << seed;
+    EXPECT_EQ(untouched.r, take_fast_draws().r) << seed;
+  }
+}
+
 TEST(Random, unit_vectors_point_where_the_fast_draw_says) {
   set_rnd_seed(1);
   const Vec v = rand_unit_vec();

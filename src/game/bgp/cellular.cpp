@@ -17,6 +17,19 @@ namespace {
 
 constexpr Veci neighbours[]{{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}};
 
+bool inner(const Cell_world& world, int col, int row) {
+  return col > 0 && col + 1 < world.width && row > 0 && row + 1 < world.height;
+}
+
+// The first living neighbour of a cell off the border, or null: no bounds to test, and in a
+// crowded world the search mostly ends at the first.
+[[gnu::always_inline]] inline Cell* first_living_inner(Cell* at, std::ptrdiff_t w) {
+  for (const Veci by : neighbours)
+    if (Cell* n = at + by.y * w + by.x; n->alive != 0)
+      return n;
+  return nullptr;
+}
+
 // Into an empty cell inside the world only; the old place is left all 0.
 void move(Cell_world& world, int col, int row, Veci by) {
   const int to_col = col + by.x, to_row = row + by.y;
@@ -26,85 +39,85 @@ void move(Cell_world& world, int col, int row, Veci by) {
   world.at(col, row) = {};
 }
 
-void kill_first_neighbour(Cell_world& world, int col, int row) {
-  if (Cell* victim = first_alive_neighbour(world, col, row))
-    victim->alive = 0;
-}
-
-void attack(Cell_world& world, int col, int row, std::uint8_t genes) {
-  const bool killer = (genes & Cell::killer) != 0;
-  if ((genes & Cell::eat) == 0) {
-    if (killer)
-      kill_first_neighbour(world, col, row);
+// The eater and killer rules, with `first_living` finding the first living neighbour or null.
+[[gnu::always_inline]] inline void attack(std::uint8_t genes, auto first_living) {
+  if ((genes & (Cell::eat | Cell::killer)) == 0)
     return;
-  }
-  Cell* prey = first_alive_neighbour(world, col, row);
+  Cell* prey = first_living();
   if (!prey)
     return;
-  if ((prey->genes & Cell::eat) != 0) {
+  const bool killer = (genes & Cell::killer) != 0;
+  if ((genes & Cell::eat) == 0 || (prey->genes & Cell::eat) != 0) {
     if (killer)
       prey->alive = 0;
     return;
   }
   prey->alive = 0;
   if (killer)
-    kill_first_neighbour(world, col, row);
+    if (Cell* next = first_living())
+      next->alive = 0;
 }
 
-Veci walk_step() {
-  const std::uint32_t a = rndu_fast(), b = rndu_fast_b();
+[[gnu::always_inline]] inline Veci walk_step(Fast_draws& draws) {
+  const std::uint32_t a = draws.rndu(), b = draws.rndu_b();
   if (a % 2 != 0)
     return b % 2 == 0 ? Veci(1, 0) : Veci(-1, 0);
   return b % 2 != 0 ? Veci(0, -1) : Veci(0, 1);
 }
 
-Veci diagonal_step() {
-  const std::uint32_t a = rndu_fast_b(), b = rndu_fast_b();
+[[gnu::always_inline]] inline Veci diagonal_step(Fast_draws& draws) {
+  const std::uint32_t a = draws.rndu_b(), b = draws.rndu_b();
   const int dy = b % 2 == 0 ? 1 : -1;
   return a % 2 == 0 ? Veci(1, dy) : Veci(-1, dy);
 }
 
-bool chance(std::uint8_t genes, std::uint8_t first, real first_p, std::uint8_t second,
-            real second_p) {
-  return ((genes & first) != 0 && rndr_fast() <= first_p) ||
-         ((genes & second) != 0 && rndr_fast() <= second_p);
+[[gnu::always_inline]] inline bool chance(Fast_draws& draws, std::uint8_t genes, std::uint8_t first,
+                                          real first_p, std::uint8_t second, real second_p) {
+  return ((genes & first) != 0 && draws.rndr() <= first_p) ||
+         ((genes & second) != 0 && draws.rndr() <= second_p);
 }
 
-void mutate(Cell& child) {
-  child.genes ^= static_cast<std::uint8_t>(1u << (rndu_fast() & 7));
-  const real brightness = pal8_brightness[child.colour] + rndr_fast_range(-0.1f, 0.1f);
+[[gnu::always_inline]] inline void mutate(Fast_draws& draws, Cell& child) {
+  child.genes ^= static_cast<std::uint8_t>(1u << (draws.rndu() & 7));
+  const real brightness = pal8_brightness[child.colour] + draws.rndr_range(-0.1f, 0.1f);
   child.colour = pal8_from_brightness(brightness, child.colour);
 }
 
-void breed(Cell_world& world, int col, int row, std::uint8_t genes) {
-  if (!chance(genes, Cell::breed_slow, 0.02f, Cell::breed_fast, 0.05f))
+[[gnu::always_inline]] inline void breed(Cell_world& world, Fast_draws& draws, int col, int row,
+                                         std::uint8_t genes) {
+  if (!chance(draws, genes, Cell::breed_slow, 0.02f, Cell::breed_fast, 0.05f))
     return;
-  const int dx = static_cast<int>(rndu_fast_b() % 3) - 1;
-  const int dy = static_cast<int>(rndu_fast_b() % 3) - 1;
+  const int dx = static_cast<int>(draws.rndu_b() % 3) - 1;
+  const int dy = static_cast<int>(draws.rndu_b() % 3) - 1;
   const int to_col = col + dx, to_row = row + dy;
   if (!world.contains(to_col, to_row) || world.at(to_col, to_row).alive != 0)
     return;
   Cell child = world.at(col, row);
   child.alive = 1;
   child.stepped = 0;
-  if (chance(genes, Cell::mutate_rare, 0.2f, Cell::mutate_often, 0.5f))
-    mutate(child);
+  if (chance(draws, genes, Cell::mutate_rare, 0.2f, Cell::mutate_often, 0.5f))
+    mutate(draws, child);
   world.at(to_col, to_row) = child;
+}
+
+[[gnu::always_inline]] inline void step(Cell_world& world, Fast_draws& draws, int col, int row) {
+  Cell* at = &world.at(col, row);
+  if (inner(world, col, row))
+    attack(at->genes, [&] { return first_living_inner(at, world.width); });
+  else
+    attack(at->genes, [&] { return first_alive_neighbour(world, col, row); });
+  if ((at->genes & Cell::walk) != 0)
+    move(world, col, row, walk_step(draws));
+  if ((at->genes & Cell::walk_diagonal) != 0)
+    move(world, col, row, diagonal_step(draws));
+  breed(world, draws, col, row, at->genes);
 }
 
 } // namespace
 
 Cell* first_alive_neighbour(Cell_world& world, int col, int row) {
-  if (col > 0 && col + 1 < world.width && row > 0 && row + 1 < world.height) {
-    // All eight inside: which of them live, as bits in search order, and the first of those.
-    Cell* at = &world.at(col, row);
-    const std::ptrdiff_t w = world.width;
-    const std::ptrdiff_t offsets[]{-w - 1, -w, -w + 1, -1, 1, w - 1, w, w + 1};
-    unsigned living = 0;
-    for (int i = 0; i < 8; ++i)
-      living |= unsigned{at[offsets[i]].alive != 0} << i;
-    return living == 0 ? nullptr : at + offsets[std::countr_zero(living)];
-  }
+  if (inner(world, col, row))
+    return first_living_inner(&world.at(col, row), world.width);
   for (const Veci by : neighbours) {
     const int c = col + by.x, r = row + by.y;
     if (world.contains(c, r) && world.at(c, r).alive != 0)
@@ -139,12 +152,9 @@ void cell_world_reset(Cell_world& world) {
 }
 
 void cell_step(Cell_world& world, int col, int row) {
-  attack(world, col, row, world.at(col, row).genes);
-  if ((world.at(col, row).genes & Cell::walk) != 0)
-    move(world, col, row, walk_step());
-  if ((world.at(col, row).genes & Cell::walk_diagonal) != 0)
-    move(world, col, row, diagonal_step());
-  breed(world, col, row, world.at(col, row).genes);
+  Fast_draws draws = take_fast_draws();
+  step(world, draws, col, row);
+  put_fast_draws(draws);
 }
 
 // Between generations every slot has `stepped` 0, and during one every slot ahead of the scan
@@ -152,11 +162,14 @@ void cell_step(Cell_world& world, int col, int row) {
 // is itself or its child, both unstepped. So the cell at the scan has always not yet stepped, the
 // slots behind it are never read for it, and marking them and clearing the marks again afterwards
 // leaves every cell as it was: the scan skips both.
+// The generators are held in registers for the whole scan.
 void cell_generation(Cell_world& world) {
+  Fast_draws draws = take_fast_draws();
   for (int row = 0; row < world.height; ++row)
     for (int col = 0; col < world.width; ++col)
       if (world.at(col, row).alive != 0)
-        cell_step(world, col, row);
+        step(world, draws, col, row);
+  put_fast_draws(draws);
 }
 
 namespace {

@@ -16,7 +16,9 @@ public:
   // from 1.
   void seed(std::uint32_t seed) { _state = std::max(seed % modulus, 1u); }
 
-  std::uint32_t next() { return _state = std::uint64_t{_state} * 48'271 % modulus; }
+  std::uint32_t next() { return _state = Fast_draws::minstd_step(_state); }
+  std::uint32_t state() const { return _state; }
+  void set_state(std::uint32_t state) { _state = state; }
 
   // Uniform in [0, 1).
   real next_real() {
@@ -59,18 +61,7 @@ private:
 struct Fast_random {
   std::uint32_t state = 1;
 
-  real next() {
-    state = mod_32767(state * 8'253'729u + 2'396'403u);
-    return static_cast<real>(state) * (1.f / 32'767);
-  }
-
-  // x mod (2^15 − 1) by folding, as 2^15 ≡ 1: shorter than the division's multiply, and the
-  // generator's steps wait on each other.
-  static std::uint32_t mod_32767(std::uint32_t x) {
-    x = (x & 0x7FFF) + (x >> 15);
-    x = (x & 0x7FFF) + (x >> 15);
-    return x >= 32'767 ? x - 32'767 : x;
-  }
+  real next() { return Fast_draws::real_of(state = Fast_draws::real_step(state)); }
 };
 
 constexpr std::array<std::uint8_t, 256> byte_table = [] {
@@ -185,6 +176,16 @@ real rndr_fast() { return fast_real.next(); }
 real rndr_fast_range(real min, real max) { return min + rndr_fast() * (max - min); }
 
 real rndr_fast_max(real max) { return rndr_fast() * max; }
+
+Fast_draws take_fast_draws() {
+  return {.u = fast_engine.state(), .u_b = fast_engine_b.state(), .r = fast_real.state};
+}
+
+void put_fast_draws(Fast_draws draws) {
+  fast_engine.set_state(draws.u);
+  fast_engine_b.set_state(draws.u_b);
+  fast_real.state = draws.r;
+}
 
 Vec rand_unit_vec() {
   const auto angle = static_cast<real>(deg_to_rad(rndr_fast_max(360)));

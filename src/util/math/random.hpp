@@ -26,3 +26,31 @@ real rndr_fast();                         // [0, 1) in steps of 1/32767
 real rndr_fast_range(real min, real max); // [min, max)
 real rndr_fast_max(real max);             // [0, max)
 Vec rand_unit_vec();
+
+// The states of rndu_fast, rndu_fast_b and rndr_fast, for a serial loop that draws them inline:
+// take them, draw only from the copy, and put it back before anything else draws.
+struct Fast_draws {
+  std::uint32_t u = 1, u_b = 1, r = 1;
+
+  // x · 48271 mod (2^31 − 1), folding as 2^31 ≡ 1.
+  static constexpr std::uint32_t minstd_step(std::uint32_t x) {
+    const std::uint64_t product = std::uint64_t{x} * 48'271;
+    const auto folded = static_cast<std::uint32_t>((product & 0x7FFF'FFFF) + (product >> 31));
+    return folded >= 2'147'483'647u ? folded - 2'147'483'647u : folded;
+  }
+  // (x · 8253729 + 2396403) mod 2^32 mod (2^15 − 1), folding as 2^15 ≡ 1.
+  static constexpr std::uint32_t real_step(std::uint32_t x) {
+    x = x * 8'253'729u + 2'396'403u;
+    x = (x & 0x7FFF) + (x >> 15);
+    x = (x & 0x7FFF) + (x >> 15);
+    return x >= 32'767 ? x - 32'767 : x;
+  }
+  static constexpr real real_of(std::uint32_t r) { return static_cast<real>(r) * (1.f / 32'767); }
+
+  std::uint32_t rndu() { return u = minstd_step(u); }
+  std::uint32_t rndu_b() { return u_b = minstd_step(u_b); }
+  real rndr() { return real_of(r = real_step(r)); }
+  real rndr_range(real min, real max) { return min + rndr() * (max - min); }
+};
+Fast_draws take_fast_draws();
+void put_fast_draws(Fast_draws draws);
