@@ -100,6 +100,30 @@ TEST(Class_patterns, repeated_circles_0_takes_500_bytes_a_frame) {
   EXPECT_EQ(rndb_fast(), next_byte);
 }
 
+// Every ring drawn in the order of its draws, whatever the frame's size.
+TEST(Class_patterns, repeated_circles_1_draw_as_every_ring_in_turn) {
+  for (const std::uint32_t seed : {1u, 5u, 77u})
+    for (const Veci size : {Veci(512, 384), Veci(130, 700), Veci(3, 2)}) {
+      set_rnd_seed(seed);
+      Image expected(size.x, size.y, Pal8::red_end);
+      real a = 1, b = 1;
+      for (int i = 0; i < 550; ++i) {
+        const auto c1 = static_cast<int>(rndr_fast() * 222);
+        const auto c2 = static_cast<int>(rndr_fast() * 222);
+        draw_circle(expected, {0, 384}, static_cast<int>(a), c1);
+        draw_circle(expected, {512, 0}, static_cast<int>(b), c2);
+        a += rndr_fast() * 1.5f;
+        b += rndr_fast() * 1.5f;
+      }
+      const real next = rndr_fast();
+      set_rnd_seed(seed);
+      Image frame(size.x, size.y, Pal8(7));
+      bgp::Repeated_circles_1().draw(frame);
+      EXPECT_EQ(frame.pixels, expected.pixels) << seed << ' ' << size.x << 'x' << size.y;
+      EXPECT_EQ(rndr_fast(), next) << seed;
+    }
+}
+
 TEST(Class_patterns, repeated_circles_1_are_greys_on_red) {
   Image frame(512, 384, Pal8(7));
   bgp::Repeated_circles_1().draw(frame);

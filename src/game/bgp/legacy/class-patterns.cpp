@@ -1,5 +1,7 @@
 #include "game/bgp/legacy/class-patterns.hpp"
 
+#include <array>
+
 #include "engine/graphic/image/blend.hpp"
 #include "engine/graphic/util/draw.hpp"
 #include "game/bgp/bgp-registry.hpp"
@@ -22,16 +24,33 @@ void Repeated_circles_0::draw(Image& dst) {
   }
 }
 
+// All the draws come first. A ring whose centre gets a ring of the same radius next is left out:
+// that one covers every pixel of it later.
 void Repeated_circles_1::draw(Image& dst) {
   dst.fill(Pal8::red_end);
+  struct Ring {
+    int radius;
+    Pal8 colour;
+  };
+  constexpr int count = 550;
+  std::array<Ring, count> from_corner_a, from_corner_b;
   real a = 1, b = 1;
-  for (int i = 0; i < 550; ++i) {
-    const auto c1 = static_cast<int>(rndr_fast() * 222);
-    const auto c2 = static_cast<int>(rndr_fast() * 222);
-    draw_circle(dst, {0, 384}, static_cast<int>(a), c1);
-    draw_circle(dst, {512, 0}, static_cast<int>(b), c2);
+  for (int i = 0; i < count; ++i) {
+    from_corner_a[i].colour = static_cast<int>(rndr_fast() * 222);
+    from_corner_b[i].colour = static_cast<int>(rndr_fast() * 222);
+    from_corner_a[i].radius = static_cast<int>(a);
+    from_corner_b[i].radius = static_cast<int>(b);
     a += rndr_fast() * 1.5f;
     b += rndr_fast() * 1.5f;
+  }
+  const auto shows = [](cr<std::array<Ring, count>> rings, int i) {
+    return i + 1 == count || rings[i + 1].radius != rings[i].radius;
+  };
+  for (int i = 0; i < count; ++i) {
+    if (shows(from_corner_a, i))
+      draw_circle(dst, {0, 384}, from_corner_a[i].radius, from_corner_a[i].colour);
+    if (shows(from_corner_b, i))
+      draw_circle(dst, {512, 0}, from_corner_b[i].radius, from_corner_b[i].colour);
   }
 }
 
