@@ -282,6 +282,29 @@ TEST(Cellular, generations_follow_the_rule_on_random_worlds) {
     }
 }
 
+// Killed cells keep their colour byte, and every byte value occurs: only `alive` decides.
+TEST(Cellular, worlds_draw_as_each_cell_on_its_own_block) {
+  std::mt19937 random(21);
+  for (const Veci size : {Veci(37, 5), Veci(16, 3), Veci(1, 1), Veci(64, 48)})
+    for (const int shift : {0, 1, 2}) {
+      Cell_world world(size.x, size.y, 0, 1);
+      for (Cell& cell : world.cells)
+        cell = std::bit_cast<Cell>(static_cast<std::uint32_t>(random()) & 0xFFFF'FF01u);
+      for (const Veci frame : {Veci(size.x << shift, size.y << shift), Veci(size.x + 3, 2),
+                               Veci((size.x << shift) + 5, (size.y << shift) + 1)}) {
+        Image expected(frame.x, frame.y, Pal8(0));
+        for (int y = 0; y < std::min(frame.y, size.y << shift); ++y)
+          for (int x = 0; x < std::min(frame.x, size.x << shift); ++x)
+            if (const Cell& cell = world.at(x >> shift, y >> shift); cell.alive != 0)
+              expected(x, y) = cell.colour;
+        Image drawn(frame.x, frame.y, Pal8(9));
+        bgp::draw_cells(world, drawn, shift);
+        ASSERT_EQ(drawn.pixels, expected.pixels) << size.x << "x" << size.y << " shift " << shift
+                                                 << " into " << frame.x << "x" << frame.y;
+      }
+    }
+}
+
 TEST(Cellular, reseeding_places_cells_of_grey_or_red) {
   set_rnd_seed(3);
   Cell_world world(40, 30, 100, 50);

@@ -1,5 +1,7 @@
 #include "game/bgp/cellular.hpp"
 
+#include <emmintrin.h>
+
 #include <bit>
 
 #include "game/bgp/pattern-kit.hpp"
@@ -174,8 +176,32 @@ void cell_generation(Cell_world& world) {
 
 namespace {
 
-// Each living cell as a block of 2^shift x 2^shift pixels on black, clipped to the image.
-void draw_cells(Cell_world& world, Image& dst, int shift) {
+// The colour of a living cell, 0 for an empty one.
+std::uint8_t pixel_of(const Cell& cell) {
+  return static_cast<std::uint8_t>(cell.colour & -std::uint8_t{cell.alive != 0});
+}
+
+// pixel_of for a row of cells, sixteen at a time.
+void pixels_of(const Cell* cells, std::uint8_t* out, int count) {
+  const __m128i low_byte = _mm_set1_epi32(0xFF);
+  const auto four = [&](const Cell* from) {
+    const __m128i words = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
+    const __m128i empty = _mm_cmpeq_epi32(_mm_and_si128(words, low_byte), _mm_setzero_si128());
+    return _mm_andnot_si128(empty, _mm_and_si128(_mm_srli_epi32(words, 16), low_byte));
+  };
+  int x = 0;
+  for (; x + 16 <= count; x += 16) {
+    const __m128i low = _mm_packs_epi32(four(cells + x), four(cells + x + 4));
+    const __m128i high = _mm_packs_epi32(four(cells + x + 8), four(cells + x + 12));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), _mm_packus_epi16(low, high));
+  }
+  for (; x < count; ++x)
+    out[x] = pixel_of(cells[x]);
+}
+
+} // namespace
+
+void draw_cells(const Cell_world& world, Image& dst, int shift) {
   const int w = std::min(world.width << shift, dst.w), h = std::min(world.height << shift, dst.h);
   if (w < dst.w || h < dst.h)
     dst.fill(0);
@@ -188,12 +214,16 @@ void draw_cells(Cell_world& world, Image& dst, int shift) {
       continue;
     }
     const Cell* cells = &world.at(0, y >> shift);
-    for (int x = 0; x < w; ++x) {
-      const Cell& cell = cells[x >> shift];
-      out[x] = static_cast<std::uint8_t>(cell.colour & -std::uint8_t{cell.alive != 0});
-    }
+    auto* bytes = reinterpret_cast<std::uint8_t*>(out);
+    if (shift == 0)
+      pixels_of(cells, bytes, w);
+    else
+      for (int x = 0; x < w; ++x)
+        bytes[x] = pixel_of(cells[x >> shift]);
   }
 }
+
+namespace {
 
 Cell_world new_world(cr<Image> dst, int scale, int seed_min, int seed_range) {
   Cell_world world(dst.w / scale, dst.h / scale, seed_min, seed_range);

@@ -35,6 +35,7 @@ struct Cell_world {
     return col >= 0 && col < width && row >= 0 && row < height;
   }
   Cell& at(int col, int row) { return cells[std::size_t{1} * row * width + col]; }
+  const Cell& at(int col, int row) const { return cells[std::size_t{1} * row * width + col]; }
 };
 
 // Empties the world and seeds seed_min + (rndu_fast mod seed_range) random cells;
@@ -47,5 +48,7 @@ void cell_generation(Cell_world& world);
 void cell_step(Cell_world& world, int col, int row);
 // Up-left, up, up-right, left, right, down-left, down, down-right; null when none lives.
 Cell* first_alive_neighbour(Cell_world& world, int col, int row);
+// Each living cell as a block of 2^shift x 2^shift pixels on black, clipped to the image.
+void draw_cells(const Cell_world& world, Image& dst, int shift);
 
 } // namespace bgp
