@@ -188,6 +188,22 @@ TEST(Random, the_minstd_step_is_the_remainder_of_the_product) {
         << state;
 }
 
+TEST(Random, a_fast_real_passes_a_chance_exactly_up_to_its_last_state) {
+  for (const real p : {0.f, 0.02f, 0.05f, 0.2f, 0.5f, 1.f / 32'767, 0.99999f, 1.f}) {
+    const std::uint32_t last = Fast_draws::last_state_at_most(p);
+    for (std::uint32_t state = 0; state < 32'767; ++state)
+      ASSERT_EQ(Fast_draws::real_of(state) <= p, state <= last) << p << ' ' << state;
+  }
+  set_rnd_seed(8);
+  std::vector<bool> passed;
+  for (int i = 0; i < 1000; ++i)
+    passed.push_back(rndr_fast() <= 0.3f);
+  set_rnd_seed(8);
+  Fast_draws draws = take_fast_draws();
+  for (int i = 0; i < 1000; ++i)
+    ASSERT_EQ(draws.rndr_at_most(Fast_draws::last_state_at_most(0.3f)), passed[i]) << i;
+}
+
 // Draws from a taken copy are the shared ones, in any order, and the shared generators go on from
 // where the copy was put back; until then they stay where they were.
 TEST(Random, taken_fast_draws_continue_the_shared_sequences) {

@@ -73,10 +73,22 @@ void move(Cell_world& world, int col, int row, Veci by) {
   return a % 2 == 0 ? Veci(1, dy) : Veci(-1, dy);
 }
 
-[[gnu::always_inline]] inline bool chance(Fast_draws& draws, std::uint8_t genes, std::uint8_t first,
-                                          real first_p, std::uint8_t second, real second_p) {
-  return ((genes & first) != 0 && draws.rndr() <= first_p) ||
-         ((genes & second) != 0 && draws.rndr() <= second_p);
+// A gene's chance as the last state of rndr_fast that passes it.
+struct Chance {
+  std::uint8_t gene;
+  std::uint32_t last_state;
+
+  constexpr Chance(std::uint8_t gene, real p)
+      : gene(gene), last_state(Fast_draws::last_state_at_most(p)) {}
+};
+
+constexpr Chance breed_slow{Cell::breed_slow, 0.02f}, breed_fast{Cell::breed_fast, 0.05f};
+constexpr Chance mutate_rare{Cell::mutate_rare, 0.2f}, mutate_often{Cell::mutate_often, 0.5f};
+
+[[gnu::always_inline]] inline bool chance(Fast_draws& draws, std::uint8_t genes, Chance first,
+                                          Chance second) {
+  return ((genes & first.gene) != 0 && draws.rndr_at_most(first.last_state)) ||
+         ((genes & second.gene) != 0 && draws.rndr_at_most(second.last_state));
 }
 
 [[gnu::always_inline]] inline void mutate(Fast_draws& draws, Cell& child) {
@@ -87,7 +99,7 @@ void move(Cell_world& world, int col, int row, Veci by) {
 
 [[gnu::always_inline]] inline void breed(Cell_world& world, Fast_draws& draws, int col, int row,
                                          std::uint8_t genes) {
-  if (!chance(draws, genes, Cell::breed_slow, 0.02f, Cell::breed_fast, 0.05f))
+  if (!chance(draws, genes, breed_slow, breed_fast))
     return;
   const int dx = static_cast<int>(draws.rndu_b() % 3) - 1;
   const int dy = static_cast<int>(draws.rndu_b() % 3) - 1;
@@ -97,7 +109,7 @@ void move(Cell_world& world, int col, int row, Veci by) {
   Cell child = world.at(col, row);
   child.alive = 1;
   child.stepped = 0;
-  if (chance(draws, genes, Cell::mutate_rare, 0.2f, Cell::mutate_often, 0.5f))
+  if (chance(draws, genes, mutate_rare, mutate_often))
     mutate(draws, child);
   world.at(to_col, to_row) = child;
 }

@@ -46,10 +46,19 @@ struct Fast_draws {
     return x >= 32'767 ? x - 32'767 : x;
   }
   static constexpr real real_of(std::uint32_t r) { return static_cast<real>(r) * (1.f / 32'767); }
+  // The largest state whose value is at most p, for p from 0 on: values grow with their states.
+  static constexpr std::uint32_t last_state_at_most(real p) {
+    std::uint32_t last = 0;
+    while (last + 1 < 32'767 && real_of(last + 1) <= p)
+      ++last;
+    return last;
+  }
 
   std::uint32_t rndu() { return u = minstd_step(u); }
   std::uint32_t rndu_b() { return u_b = minstd_step(u_b); }
   real rndr() { return real_of(r = real_step(r)); }
+  // rndr() <= p, given last_state_at_most(p).
+  bool rndr_at_most(std::uint32_t last_state) { return (r = real_step(r)) <= last_state; }
   real rndr_range(real min, real max) { return min + rndr() * (max - min); }
 };
 Fast_draws take_fast_draws();
