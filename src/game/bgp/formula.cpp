@@ -218,8 +218,12 @@ void field_a_row(cr<Plasma_terms> a, cr<Image> dst, int y, Pal8* row) {
   const real* const sum = &a.of_sum[y];
   const real* const difference = &a.of_difference[dst.h - 1 - y];
   const real by_row = a.of_row[y];
-  for (int x = 0; x < dst.w; ++x)
-    row[x] = grey(squash((sum[x] + difference[x] + by_row) * 0.5f));
+  for (int x = 0; x < dst.w; ++x) {
+    // grey() without branches: the field stays within ±2, so its squash within ±2/3, and
+    // below 0 the cut towards zero gives 0 or less
+    const real v = squash((sum[x] + difference[x] + by_row) * 0.5f);
+    row[x] = static_cast<std::uint8_t>(std::max(static_cast<int>(v * 222), 0));
+  }
 }
 
 void bgp_liquid(Image& dst, int frame) {
