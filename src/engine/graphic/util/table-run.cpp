@@ -78,15 +78,20 @@ RYX_AVX2 void looked_up_run(const Byte* table, const Byte* in, const Byte* mask,
                             int count) {
   int i = 0;
   for (; i + 16 <= count; i += 16) {
-    __m128i blended = lookup_16<row>(table, in + i, out + i);
     auto* at = reinterpret_cast<__m128i*>(out + i);
     if constexpr (masked) {
-      const __m128i bits = _mm_and_si128(
-          _mm_loadu_si128(reinterpret_cast<const __m128i*>(mask + i)), _mm_set1_epi8(1));
-      const __m128i opaque = _mm_cmpeq_epi8(bits, _mm_setzero_si128());
-      blended = _mm_blendv_epi8(_mm_loadu_si128(at), blended, opaque);
+      // Bit 0 of each mask byte moved to bit 7, which movemask and blendv read; set means kept.
+      const __m128i kept =
+          _mm_slli_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(mask + i)), 7);
+      const int kept_bits = _mm_movemask_epi8(kept);
+      if (kept_bits == 0xFFFF)
+        continue;
+      const __m128i blended = lookup_16<row>(table, in + i, out + i);
+      _mm_storeu_si128(
+          at, kept_bits == 0 ? blended : _mm_blendv_epi8(blended, _mm_loadu_si128(at), kept));
+    } else {
+      _mm_storeu_si128(at, lookup_16<row>(table, in + i, out + i));
     }
-    _mm_storeu_si128(at, blended);
   }
   plain_run<row, masked>(table, in + i, masked ? mask + i : nullptr, out + i, count - i);
 }
