@@ -416,12 +416,8 @@ TEST_F(Reference_loops, bilinear_resizes_mix_the_four_neighbours) {
           const Pal8 bottom = blend_alpha(src.get(c + 1, r + 1), src.get(c, r + 1), wx);
           expected(x, y) = blend_alpha(bottom, top, wy);
         }
-      for (const int threads : {1, 8})
-        EXPECT_EQ(first_difference(on_threads(threads, [&] { return resize_bilinear(src, w, h); }),
-                                   expected),
-                  "")
-            << src.w << "x" << src.h << " to " << w << "x" << h << " on " << threads
-            << " threads, AVX2 " << avx2;
+      EXPECT_EQ(first_difference(resize_bilinear(src, w, h), expected), "")
+          << src.w << "x" << src.h << " to " << w << "x" << h << ", AVX2 " << avx2;
     }
   }
 }

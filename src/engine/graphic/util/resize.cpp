@@ -49,47 +49,6 @@ void mix_with_get(Image& dst, cr<Image> src, cr<std::vector<Sample>> columns,
   }
 }
 
-// Destination rows [first, end) mixed from the source rows within bounds through the levels of
-// blend_alpha's table. Each source row is
-// mixed across once, into the row of tops of the destination rows that start on it, which is
-// also the row of bottoms of those that end on it. Rows beyond the bottom edge, and the pixel
-// beyond the right edge of every row, are black.
-void mix_rows(Image& dst, cr<Image> src, const std::uint8_t* alpha,
-              cr<std::vector<std::uint32_t>> mixes, cr<std::vector<Sample>> rows, int first,
-              int end) {
-  std::vector<Pal8> padded(src.w + 2), upper(dst.w), lower(dst.w);
-  int upper_row = -1, lower_row = -1;
-  const auto mix_across = [&](std::vector<Pal8>& mixed, int r) {
-    if (r < src.h)
-      std::copy_n(src.row(r), src.w, padded.data());
-    else
-      std::fill_n(padded.data(), src.w, Pal8::black);
-    const auto* pixels = reinterpret_cast<const std::uint8_t*>(padded.data());
-    for (int x = 0; x < dst.w; ++x) {
-      const std::uint32_t mix = mixes[x];
-      // blend_alpha(in, bg, level) is level_lookup(level, in, bg): [level][bg][in], the near
-      // pixel the background. Both pixels in one load, swapped into place.
-      std::uint16_t pair;
-      std::memcpy(&pair, pixels + (mix & 0xFFFF), sizeof pair);
-      mixed[x] = alpha[(mix & ~0xFFFFu) | __builtin_bswap16(pair)];
-    }
-  };
-  for (int y = first; y < end; ++y) {
-    const Sample row = rows[y];
-    if (row.near == lower_row) {
-      std::swap(upper, lower);
-      std::swap(upper_row, lower_row);
-    }
-    if (row.near != upper_row)
-      mix_across(upper, upper_row = row.near);
-    if (row.near + 1 != lower_row)
-      mix_across(lower, lower_row = row.near + 1);
-    Pal8* out = dst.row(y);
-    std::ranges::copy(upper, out);
-    blend_run_level(alpha + (row.weight << 16), lower.data(), out, dst.w);
-  }
-}
-
 } // namespace
 
 Image resize_neighbor(cr<Image> src, uint w, uint h) {
@@ -134,15 +93,46 @@ Image resize_bilinear(cr<Image> src, uint w, uint h) {
     mix_with_get(dst, src, columns, rows);
     return dst;
   }
+  // Each source row is mixed across once, into the row of tops of the destination rows that
+  // start on it, which is also the row of bottoms of those that end on it. Rows beyond the
+  // bottom edge, and the pixel beyond the right edge of every row, are black.
+  std::vector<Pal8> padded(src.w + 2), upper(dst.w), lower(dst.w);
   // Per column the table level of its weight and its near pixel, in one word: one load.
   static_assert(Image::max_side < 0x10000);
   std::vector<std::uint32_t> mixes(dst.w);
   for (int x = 0; x < dst.w; ++x)
     mixes[x] = static_cast<std::uint32_t>(columns[x].weight << 16 | columns[x].near);
-  // Read before the threads start: the first use loads the table, which may fail.
-  const std::uint8_t* alpha = level_table(table_blend_alpha).data();
-  graphic::for_static_blocks(
-      dst.h, dst.size >= graphic::small_image_pixels,
-      [&](int first, int count) { mix_rows(dst, src, alpha, mixes, rows, first, first + count); });
+  int upper_row = -1, lower_row = -1;
+  const auto mix_across = [&](std::vector<Pal8>& mixed, int r) {
+    if (r < src.h)
+      std::copy_n(src.row(r), src.w, padded.data());
+    else
+      std::fill_n(padded.data(), src.w, Pal8::black);
+    const std::uint8_t* alpha = level_table(table_blend_alpha).data();
+    const auto* pixels = reinterpret_cast<const std::uint8_t*>(padded.data());
+    for (int x = 0; x < dst.w; ++x) {
+      const std::uint32_t mix = mixes[x];
+      // blend_alpha(in, bg, level) is level_lookup(level, in, bg): [level][bg][in], the near
+      // pixel the background. Both pixels in one load, swapped into place.
+      std::uint16_t pair;
+      std::memcpy(&pair, pixels + (mix & 0xFFFF), sizeof pair);
+      mixed[x] = alpha[(mix & ~0xFFFFu) | __builtin_bswap16(pair)];
+    }
+  };
+  for (int y = 0; y < dst.h; ++y) {
+    const Sample row = rows[y];
+    if (row.near == lower_row) {
+      std::swap(upper, lower);
+      std::swap(upper_row, lower_row);
+    }
+    if (row.near != upper_row)
+      mix_across(upper, upper_row = row.near);
+    if (row.near + 1 != lower_row)
+      mix_across(lower, lower_row = row.near + 1);
+    Pal8* out = dst.row(y);
+    std::ranges::copy(upper, out);
+    blend_run_level(level_table(table_blend_alpha).data() + (row.weight << 16), lower.data(), out,
+                    dst.w);
+  }
   return dst;
 }
