@@ -200,45 +200,55 @@ TEST_F(Reference_loops, an_image_inserted_into_itself_blends_pixel_by_pixel_in_o
 }
 
 TEST_F(Reference_loops, table_runs_of_every_length_and_alignment) {
-  const Image in = random.picture(200, 1), mask = random.picture(200, 1);
-  const Image bg = random.picture(200, 1);
-  for (const bool avx2 : avx2_settings()) {
-    graphic::avx2_loops = avx2;
-    for (int count = 0; count <= 100; ++count) {
-      const int first = random.below(100);
-      const auto check = [&](Cstr name, auto run, auto rule) {
-        Image expected = bg, out = bg;
-        for (int i = first; i < first + count; ++i)
-          expected[i] = rule(in[i], mask[i], bg[i]);
-        run(in.data() + first, mask.data() + first, out.data() + first, count);
-        EXPECT_EQ(first_difference(out, expected), "")
-            << name << ", " << count << " from " << first << ", AVX2 " << avx2;
-      };
-      const std::uint8_t* pair = table_max.data();
-      const std::uint8_t* level = table_blend_alpha.data() + (200 << 16);
-      const std::uint8_t* map = table_inv_safe.data();
-      const auto masked = [](Pal8 mask, Pal8 blended, Pal8 bg) {
-        return Sprite::is_opaque(mask) ? blended : bg;
-      };
-      check(
-          "blend_run", [&](auto i, auto, auto o, int n) { blend_run(pair, i, o, n); },
-          [&](Pal8 i, Pal8, Pal8 b) { return Pal8(pair[i << 8 | b]); });
-      check(
-          "blend_run_masked",
-          [&](auto i, auto m, auto o, int n) { blend_run_masked(pair, i, m, o, n); },
-          [&](Pal8 i, Pal8 m, Pal8 b) { return masked(m, pair[i << 8 | b], b); });
-      check(
-          "blend_run_level", [&](auto i, auto, auto o, int n) { blend_run_level(level, i, o, n); },
-          [&](Pal8 i, Pal8, Pal8 b) { return Pal8(level[b << 8 | i]); });
-      check(
-          "blend_run_level_masked",
-          [&](auto i, auto m, auto o, int n) { blend_run_level_masked(level, i, m, o, n); },
-          [&](Pal8 i, Pal8 m, Pal8 b) { return masked(m, level[b << 8 | i], b); });
-      check(
-          "map_run", [&](auto i, auto, auto o, int n) { map_run(map, i, o, n); },
-          [&](Pal8 i, Pal8, Pal8) { return Pal8(map[i]); });
+  const Image in = random.picture(200, 1), bg = random.picture(200, 1);
+  // Runs of opaque and of transparent pixels too, whole blocks of the fast loops among them.
+  Image runs(200, 1);
+  for (int i = 0; i < runs.w; ++i)
+    runs[i] = i / 37 % 2 == 0 ? Pal8(254) : Pal8(Sprite::transparent);
+  const std::pair<Cstr, Image> masks[]{{"random mask", random.picture(200, 1)},
+                                       {"opaque", Image(200, 1, Sprite::opaque)},
+                                       {"transparent", Image(200, 1, Sprite::transparent)},
+                                       {"runs of each", runs}};
+  for (const bool avx2 : avx2_settings())
+    for (const auto& [mask_name, mask] : masks) {
+      graphic::avx2_loops = avx2;
+      for (int count = 0; count <= 100; ++count) {
+        const int first = random.below(100);
+        const auto check = [&](Cstr name, auto run, auto rule) {
+          Image expected = bg, out = bg;
+          for (int i = first; i < first + count; ++i)
+            expected[i] = rule(in[i], mask[i], bg[i]);
+          run(in.data() + first, mask.data() + first, out.data() + first, count);
+          EXPECT_EQ(first_difference(out, expected), "")
+              << name << ", " << mask_name << ", " << count << " from " << first << ", AVX2 "
+              << avx2;
+        };
+        const std::uint8_t* pair = table_max.data();
+        const std::uint8_t* level = table_blend_alpha.data() + (200 << 16);
+        const std::uint8_t* map = table_inv_safe.data();
+        const auto masked = [](Pal8 mask, Pal8 blended, Pal8 bg) {
+          return Sprite::is_opaque(mask) ? blended : bg;
+        };
+        check(
+            "blend_run", [&](auto i, auto, auto o, int n) { blend_run(pair, i, o, n); },
+            [&](Pal8 i, Pal8, Pal8 b) { return Pal8(pair[i << 8 | b]); });
+        check(
+            "blend_run_masked",
+            [&](auto i, auto m, auto o, int n) { blend_run_masked(pair, i, m, o, n); },
+            [&](Pal8 i, Pal8 m, Pal8 b) { return masked(m, pair[i << 8 | b], b); });
+        check(
+            "blend_run_level",
+            [&](auto i, auto, auto o, int n) { blend_run_level(level, i, o, n); },
+            [&](Pal8 i, Pal8, Pal8 b) { return Pal8(level[b << 8 | i]); });
+        check(
+            "blend_run_level_masked",
+            [&](auto i, auto m, auto o, int n) { blend_run_level_masked(level, i, m, o, n); },
+            [&](Pal8 i, Pal8 m, Pal8 b) { return masked(m, level[b << 8 | i], b); });
+        check(
+            "map_run", [&](auto i, auto, auto o, int n) { map_run(map, i, o, n); },
+            [&](Pal8 i, Pal8, Pal8) { return Pal8(map[i]); });
+      }
     }
-  }
 }
 
 // A pass over a copy of `src` on that many threads.

@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "engine/graphic/util/dither.hpp"
+#include "engine/graphic/util/pixel-pass.hpp"
 #include "engine/timing.hpp"
 #include "game/bgp-support.hpp"
 #include "support/checks.hpp"
@@ -78,6 +79,31 @@ TEST_F(Formula_test, dither_wave_gives_the_pixels_of_its_formula) {
       for (const int threads : {1, 8}) {
         const Image drawn =
             on_threads(threads, [&] { return frame_of("bgp_dither_wave", frame, size.x, size.y); });
+        EXPECT_EQ(drawn.pixels, expected.pixels) << frame << ' ' << size.x << ' ' << threads;
+      }
+    }
+}
+
+// Every pixel from its own cosines and sines, then the five-step dither and the red ramp.
+TEST_F(Formula_test, liquid_gives_the_pixels_of_its_field) {
+  for (const int frame : {0, 7, 1234, 987'654})
+    for (const Veci size : {Veci(512, 384), Veci(77, 301), Veci(5, 3), Veci(1, 9)}) {
+      const auto f = static_cast<real>(2 * frame);
+      Image expected(size.x, size.y);
+      for (int y = 0; y < size.y; ++y)
+        for (int x = 0; x < size.x; ++x) {
+          const auto fx = static_cast<real>(x), fy = static_cast<real>(y);
+          const real by_sum = 0.5f * std::cos((fx + fy + f) / 80);
+          const real by_difference = 0.5f * std::sin((fx - fy - f) / 140);
+          const real by_row = -std::cos((f + fy) / 100) - std::sin((f + fy) / 120) + 1;
+          const real a = (by_sum + by_difference + by_row) * 0.5f;
+          expected(x, y) = pal8_from_brightness(a / (std::abs(a) + 1), Pal8::black);
+        }
+      dither_x4(expected, false);
+      to_red(expected);
+      for (const int threads : {1, 8}) {
+        const Image drawn =
+            on_threads(threads, [&] { return frame_of("bgp_liquid", frame, size.x, size.y); });
         EXPECT_EQ(drawn.pixels, expected.pixels) << frame << ' ' << size.x << ' ' << threads;
       }
     }

@@ -1,8 +1,11 @@
 #include "port/host/run-loop.hpp"
 
+#include <omp.h>
+
 #include <functional>
 
 #include "engine/frame-rate.hpp"
+#include "engine/graphic/util/team-fit.hpp"
 #include "engine/input/key-states.hpp"
 #include "engine/timing.hpp"
 #include "support/checks.hpp"
@@ -358,6 +361,24 @@ TEST_F(Run_loop_test, the_wait_after_slow_updates_keeps_the_frame_rate) {
     EXPECT_NEAR(platform.updates, 480, 12) << name;
     EXPECT_LT(platform.longest_pass, graphic::lag_threshold) << name;
   }
+}
+
+// Frames far lighter than their period leave most of the machine to others; without a frame
+// limit the game has all of it.
+TEST_F(Run_loop_test, light_frames_take_fewer_threads_than_the_machine_has) {
+  omp_set_num_threads(8);
+  reset_settings();
+  graphic::cpu_safe = true;
+  graphic::target_fps = 60;
+  Clocked_platform light(2.0, 0.5e-3);
+  Run_loop().run(light, running);
+  EXPECT_EQ(graphic::pass_team_limit(), 1);
+
+  graphic::disable_frame_limit = true;
+  Clocked_platform unlimited(0.1, 0.5e-3);
+  running = true;
+  Run_loop().run(unlimited, running);
+  EXPECT_EQ(graphic::pass_team_limit(), 8);
 }
 
 TEST_F(Run_loop_test, an_exit_during_an_update_ends_the_loop_after_that_pass) {

@@ -15,6 +15,7 @@
 #include "engine/graphic/sprite/sprite-store.hpp"
 #include "engine/graphic/util/light.hpp"
 #include "engine/graphic/util/simd.hpp"
+#include "engine/graphic/util/team-fit.hpp"
 #include "engine/input/key-mapper.hpp"
 #include "engine/input/key-states.hpp"
 #include "engine/input/keys-info.hpp"
@@ -41,8 +42,9 @@ namespace {
 
 Restorers running() {
   return {
-      [] { ryx::task_mgr.clear(); }, [] { epge_list.clear(); }, kept(ryx::anim_mgr),
-      kept(ryx::sound_mgr),          kept(graphic::canvas),
+      [] { ryx::task_mgr.clear(); }, [] { epge_list.clear(); },
+      kept(ryx::anim_mgr),           kept(ryx::sound_mgr),
+      kept(graphic::canvas),         [] { graphic::fit_pass_team(0, 0); },
   };
 }
 

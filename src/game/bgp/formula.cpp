@@ -213,10 +213,23 @@ Pal8 field_a_at(cr<Plasma_terms> a, cr<Image> dst, int x, int y) {
   return grey(squash((a.sum(x, y) + a.difference(dst, x, y) + a.of_row[y]) * 0.5f));
 }
 
+// Field A along row y, in a loop that vectorises.
+void field_a_row(cr<Plasma_terms> a, cr<Image> dst, int y, Pal8* row) {
+  const real* const sum = &a.of_sum[y];
+  const real* const difference = &a.of_difference[dst.h - 1 - y];
+  const real by_row = a.of_row[y];
+  for (int x = 0; x < dst.w; ++x) {
+    // grey() without branches: the field stays within ±2, so its squash within ±2/3, and
+    // below 0 the cut towards zero gives 0 or less
+    const real v = squash((sum[x] + difference[x] + by_row) * 0.5f);
+    row[x] = static_cast<std::uint8_t>(std::max(static_cast<int>(v * 222), 0));
+  }
+}
+
 void bgp_liquid(Image& dst, int frame) {
   static Plasma_terms a;
   field_a(a, dst, frame);
-  fill_pixels(dst, [&](int x, int y) { return field_a_at(a, dst, x, y); });
+  fill_rows(dst, [&](int y, Pal8* row) { field_a_row(a, dst, y, row); });
   dither_x4(dst, false);
   to_red(dst);
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/frame-rate.hpp"
+#include "engine/graphic/util/team-fit.hpp"
 #include "engine/input/key-states.hpp"
 #include "engine/timing.hpp"
 #include "util/delay.hpp"
@@ -17,6 +18,8 @@ constexpr Seconds max_dt = 1.0 / 54;
 bool frame_skipping() {
   return graphic::frame_skip > 0 && (!graphic::auto_frame_skip || graphic::render_lag);
 }
+
+Seconds frame_period() { return graphic::vsync ? graphic::vsync_period : graphic::frame_period; }
 
 } // namespace
 
@@ -42,7 +45,7 @@ void Run_loop::pass(Loop_platform& platform, std::atomic_bool& running, Seconds&
     const Seconds updates_start = platform.get_time();
     run_ticks(platform, running);
     if (graphic::enable_render)
-      frame_slot(platform, dt, platform.get_time() - updates_start);
+      frame_slot(platform, dt, updates_start);
   }
   measure(platform, last);
 }
@@ -54,7 +57,7 @@ void Run_loop::accumulate(Seconds dt) {
   if (real_time) {
     update_accumulator += dt;
   } else if (frame_drawn) {
-    update_accumulator += graphic::vsync ? graphic::vsync_period : graphic::frame_period;
+    update_accumulator += frame_period();
     frame_drawn = false;
   }
 }
@@ -74,7 +77,8 @@ void Run_loop::run_ticks(Loop_platform& platform, const std::atomic_bool& runnin
   }
 }
 
-void Run_loop::frame_slot(Loop_platform& platform, Seconds dt, Seconds updates_time) {
+void Run_loop::frame_slot(Loop_platform& platform, Seconds dt, Seconds updates_start) {
+  const Seconds updates_time = platform.get_time() - updates_start;
   frame_timer += dt;
   if (!last_frame_time)
     last_frame_time = platform.get_time();
@@ -92,6 +96,9 @@ void Run_loop::frame_slot(Loop_platform& platform, Seconds dt, Seconds updates_t
     }
     ++graphic::frame_count;
     const Seconds now = platform.get_time();
+    if (!skip_draw)
+      graphic::fit_pass_team(now - updates_start,
+                             graphic::disable_frame_limit ? 0 : frame_period());
     graphic::hard_draw_time = now - *last_frame_time;
     last_frame_time = now;
   } else if (graphic::cpu_safe) {

@@ -43,6 +43,6 @@ private:
   void pass(Loop_platform& platform, std::atomic_bool& running, Seconds& last);
   void accumulate(Seconds dt);
   void run_ticks(Loop_platform& platform, const std::atomic_bool& running);
-  void frame_slot(Loop_platform& platform, Seconds dt, Seconds updates_time);
+  void frame_slot(Loop_platform& platform, Seconds dt, Seconds updates_start);
   void measure(Loop_platform& platform, Seconds& last);
 };

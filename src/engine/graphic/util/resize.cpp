@@ -1,5 +1,7 @@
 #include "engine/graphic/util/resize.hpp"
 
+#include <cstring>
+
 #include "engine/graphic/image/blend.hpp"
 #include "engine/graphic/util/table-run.hpp"
 #include "engine/graphic/util/threads.hpp"
@@ -110,9 +112,11 @@ Image resize_bilinear(cr<Image> src, uint w, uint h) {
     const auto* pixels = reinterpret_cast<const std::uint8_t*>(padded.data());
     for (int x = 0; x < dst.w; ++x) {
       const std::uint32_t mix = mixes[x];
-      const std::uint8_t* near = pixels + (mix & 0xFFFF);
-      // blend_alpha(in, bg, level) is level_lookup(level, in, bg): [level][bg][in].
-      mixed[x] = alpha[(mix & ~0xFFFFu) | near[0] << 8 | near[1]];
+      // blend_alpha(in, bg, level) is level_lookup(level, in, bg): [level][bg][in], the near
+      // pixel the background. Both pixels in one load, swapped into place.
+      std::uint16_t pair;
+      std::memcpy(&pair, pixels + (mix & 0xFFFF), sizeof pair);
+      mixed[x] = alpha[(mix & ~0xFFFFu) | __builtin_bswap16(pair)];
     }
   };
   for (int y = 0; y < dst.h; ++y) {

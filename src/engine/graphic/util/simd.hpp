@@ -4,9 +4,9 @@
 
 namespace graphic {
 
-// Set at start-up when the processor has AVX2; tests clear it to check the plain loops.
+// Set at start-up when the processor has AVX2 and BMI1; tests clear it to check the plain loops.
 extern bool avx2_loops;
 
 } // namespace graphic
 
-#define RYX_AVX2 __attribute__((target("avx2")))
+#define RYX_AVX2 __attribute__((target("avx2,bmi")))

@@ -38,56 +38,60 @@ void plain_map(const Byte* map, const Byte* in, Byte* out, int count) {
     out[i] = map[in[i]];
 }
 
-// The byte shuffle that moves, in each 32-bit lane, the byte chosen by the lane's control (0..3)
-// to byte `k` and clears the others: the control ORed in gives the byte's place in the 128 bits.
-RYX_AVX2 inline __m256i byte_k_places(int k) {
-  alignas(32) std::int8_t places[32];
-  for (int b = 0; b < 32; ++b)
-    places[b] = static_cast<std::int8_t>(b % 4 == k ? b % 16 - k : -128);
-  return _mm256_load_si256(reinterpret_cast<const __m256i*>(places));
+// The 16-bit field of `word` that starts at bit `at`.
+RYX_AVX2 inline std::uint64_t field_16(std::uint64_t word, int at) {
+  return at == 0 ? word & 0xFFFF : at == 48 ? word >> 48 : _bextr_u64(word, at, 16);
 }
 
-// The entries of 32 pixels. Gather k fetches the aligned 4 bytes holding the entries of pixels
-// 4j + k, j = 0..7, so no load leaves a table whose length is a multiple of 4; a byte shuffle
-// then puts each entry at byte k of lane j, where it already lies in order.
+// The entries of the four indices in `indices`, in bytes 0..3. Short chains of inserts, so that
+// several run side by side.
+RYX_AVX2 inline __m128i four_entries(const Byte* table, std::uint64_t indices) {
+  __m128i entries = _mm_cvtsi32_si128(table[field_16(indices, 0)]);
+  entries = _mm_insert_epi8(entries, table[field_16(indices, 16)], 1);
+  entries = _mm_insert_epi8(entries, table[field_16(indices, 32)], 2);
+  return _mm_insert_epi8(entries, table[field_16(indices, 48)], 3);
+}
+
+// The entries of the indices in the low and in the high 64 bits of `indices`.
+RYX_AVX2 inline __m128i low_four(const Byte* table, __m128i indices) {
+  return four_entries(table, static_cast<std::uint64_t>(_mm_cvtsi128_si64(indices)));
+}
+
+RYX_AVX2 inline __m128i high_four(const Byte* table, __m128i indices) {
+  return four_entries(table, static_cast<std::uint64_t>(_mm_extract_epi64(indices, 1)));
+}
+
+// The entries of 16 pixels. Gathers are slow on some processors; plain loads, of the 16-bit
+// indices taken out of a vector four at a time, are not.
 template <Row row>
-RYX_AVX2 inline __m256i lookup_32(const Byte* table, const Byte* in, const Byte* out) {
-  const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in));
-  const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(out));
-  const __m256i high = row == Row::in ? a : b, low = row == Row::in ? b : a; // of the index
-  // 16-bit indices: of pixels 4j and 4j + 2 in `even`, of 4j + 1 and 4j + 3 in `odd`.
-  const __m256i high_bytes = _mm256_set1_epi32(static_cast<int>(0xFF00FF00));
-  const __m256i even = _mm256_blendv_epi8(low, _mm256_slli_epi32(high, 8), high_bytes);
-  const __m256i odd = _mm256_blendv_epi8(_mm256_srli_epi32(low, 8), high, high_bytes);
-  const __m256i word_bits = _mm256_set1_epi32(0x3FFF);
-  const auto* words = reinterpret_cast<const int*>(table);
-  const __m256i gathered[4]{
-      _mm256_i32gather_epi32(words, _mm256_and_si256(_mm256_srli_epi32(even, 2), word_bits), 4),
-      _mm256_i32gather_epi32(words, _mm256_and_si256(_mm256_srli_epi32(odd, 2), word_bits), 4),
-      _mm256_i32gather_epi32(words, _mm256_srli_epi32(even, 18), 4),
-      _mm256_i32gather_epi32(words, _mm256_srli_epi32(odd, 18), 4)};
-  const __m256i in_word = _mm256_and_si256(low, _mm256_set1_epi8(3));
-  __m256i entries = _mm256_setzero_si256();
-  for (int k = 0; k < 4; ++k)
-    entries = _mm256_or_si256(
-        entries, _mm256_shuffle_epi8(gathered[k], _mm256_or_si256(in_word, byte_k_places(k))));
-  return entries;
+RYX_AVX2 inline __m128i lookup_16(const Byte* table, const Byte* in, const Byte* out) {
+  const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
+  const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out));
+  const __m128i high = row == Row::in ? a : b, low = row == Row::in ? b : a; // of the index
+  const __m128i first = _mm_unpacklo_epi8(low, high), second = _mm_unpackhi_epi8(low, high);
+  return _mm_unpacklo_epi64(_mm_unpacklo_epi32(low_four(table, first), high_four(table, first)),
+                            _mm_unpacklo_epi32(low_four(table, second), high_four(table, second)));
 }
 
 template <Row row, bool masked>
-RYX_AVX2 void gathered_run(const Byte* table, const Byte* in, const Byte* mask, Byte* out,
-                           int count) {
+RYX_AVX2 void looked_up_run(const Byte* table, const Byte* in, const Byte* mask, Byte* out,
+                            int count) {
   int i = 0;
-  for (; i + 32 <= count; i += 32) {
-    __m256i blended = lookup_32<row>(table, in + i, out + i);
-    auto* at = reinterpret_cast<__m256i*>(out + i);
+  for (; i + 16 <= count; i += 16) {
+    auto* at = reinterpret_cast<__m128i*>(out + i);
     if constexpr (masked) {
-      const __m256i bits = _mm256_and_si256(
-          _mm256_loadu_si256(reinterpret_cast<const __m256i*>(mask + i)), _mm256_set1_epi8(1));
-      const __m256i opaque = _mm256_cmpeq_epi8(bits, _mm256_setzero_si256());
-      blended = _mm256_blendv_epi8(_mm256_loadu_si256(at), blended, opaque);
+      // Bit 0 of each mask byte moved to bit 7, which movemask and blendv read; set means kept.
+      const __m128i kept =
+          _mm_slli_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(mask + i)), 7);
+      const int kept_bits = _mm_movemask_epi8(kept);
+      if (kept_bits == 0xFFFF)
+        continue;
+      const __m128i blended = lookup_16<row>(table, in + i, out + i);
+      _mm_storeu_si128(
+          at, kept_bits == 0 ? blended : _mm_blendv_epi8(blended, _mm_loadu_si128(at), kept));
+    } else {
+      _mm_storeu_si128(at, lookup_16<row>(table, in + i, out + i));
     }
-    _mm256_storeu_si256(at, blended);
   }
   plain_run<row, masked>(table, in + i, masked ? mask + i : nullptr, out + i, count - i);
 }
@@ -122,7 +126,7 @@ template <Row row, bool masked>
 void run(const Byte* table, const Pal8* in, const Pal8* mask, Pal8* out, int count) {
   const Byte* mask_bytes = masked ? bytes(mask) : nullptr;
   if (graphic::avx2_loops)
-    gathered_run<row, masked>(table, bytes(in), mask_bytes, bytes(out), count);
+    looked_up_run<row, masked>(table, bytes(in), mask_bytes, bytes(out), count);
   else
     plain_run<row, masked>(table, bytes(in), mask_bytes, bytes(out), count);
 }

@@ -1,6 +1,6 @@
 // Runs of pixels through colour tables: the inner loops of the table blends and table passes.
-// With AVX2 the pair tables are gathered from and the maps shuffled; elsewhere plain loops run. A
-// source run may be the destination run itself, but may not overlap it otherwise.
+// With AVX2 the tables are read 16 pixels at a time and the maps shuffled; elsewhere plain loops
+// run. A source run may be the destination run itself, but may not overlap it otherwise.
 #pragma once
 
 #include "engine/graphic/image/pal8.hpp"

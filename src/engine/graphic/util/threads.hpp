@@ -13,7 +13,8 @@ inline constexpr int small_image_pixels = 4096;
 
 // The team of a parallel pass: the default thread count, but no more threads than the cores that
 // other programs leave free, so that a busy machine slows the passes down in proportion instead
-// of making every pass wait for threads that get no core. Give it to every parallel region as
+// of making every pass wait for threads that get no core, and no more than the running game's
+// frames need (team-fit.hpp). Give it to every parallel region as
 // `num_threads(graphic::pass_threads())`.
 int pass_threads();
 
