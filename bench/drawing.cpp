@@ -107,7 +107,9 @@ BENCHMARK_CAPTURE(zoom_to_canvas, x2, zoom_x2, 2);
 BENCHMARK_CAPTURE(zoom_to_canvas, x4, zoom_x4, 4);
 BENCHMARK_CAPTURE(zoom_to_canvas, x8, zoom_x8, 8);
 
+// The quality is put back afterwards: the patterns measured later draw lights at the default.
 void light_draw(benchmark::State& state) {
+  const Light_quality default_quality = graphic::light_quality;
   graphic::light_quality = static_cast<Light_quality>(state.range(0));
   if (graphic::light_spheres_pending)
     init_light_spheres();
@@ -119,6 +121,7 @@ void light_draw(benchmark::State& state) {
                     .flags = Light::cross_rays | Light::diagonal_rays};
   Image canvas = test_canvas();
   measure(state, [&] { light.draw(canvas, {256, 192}); });
+  graphic::light_quality = default_quality;
 }
 BENCHMARK(light_draw)->ArgName("quality")->DenseRange(0, 3);
 
