@@ -15,6 +15,25 @@ struct Formula_test : testing::Test {
   Formula_test() { dir.open_built_assets(); }
 };
 
+// Every pixel from pixel(x, y), given the position as reals.
+Image image_of(Veci size, auto pixel) {
+  Image image(size.x, size.y);
+  for (int y = 0; y < size.y; ++y)
+    for (int x = 0; x < size.x; ++x)
+      image(x, y) = pixel(static_cast<real>(x), static_cast<real>(y));
+  return image;
+}
+
+// The pattern draws `expected` at that frame, on one thread and on eight.
+void expect_drawn_as(cr<Str> name, int frame, cr<Image> expected) {
+  for (const int threads : {1, 8}) {
+    const Image drawn =
+        on_threads(threads, [&] { return frame_of(name, frame, expected.w, expected.h); });
+    EXPECT_EQ(drawn.pixels, expected.pixels)
+        << name << ", frame " << frame << ", width " << expected.w << ", threads " << threads;
+  }
+}
+
 TEST_F(Formula_test, bit_2_at_frame_0) {
   const Image frame = frame_of("bgp_bit_2", 0, 300, 200);
   for (int y = 0; y < frame.h; ++y)
@@ -66,21 +85,14 @@ TEST_F(Formula_test, dither_wave_gives_the_pixels_of_its_formula) {
     for (const Veci size : {Veci(512, 384), Veci(77, 301), Veci(5, 3)}) {
       const real t = static_cast<real>(frame) * 1.0666667f;
       const real o = 0.07f - 0.07f * std::cos(t * 0.0005f);
-      Image expected(size.x, size.y);
-      for (int y = 0; y < size.y; ++y)
-        for (int x = 0; x < size.x; ++x) {
-          const auto fx = static_cast<real>(x), fy = static_cast<real>(y);
-          const real v =
-              std::cos((fx + t) * o + fy * o) * std::tan((t - fx) * o + fy * o) * 0.2f * 255;
-          const real r = std::fmod(v, 255.f);
-          expected(x, y) = std::isfinite(r) ? static_cast<int>(r) : 0;
-        }
+      Image expected = image_of(size, [&](real fx, real fy) {
+        const real v =
+            std::cos((fx + t) * o + fy * o) * std::tan((t - fx) * o + fy * o) * 0.2f * 255;
+        const real r = std::fmod(v, 255.f);
+        return std::isfinite(r) ? static_cast<int>(r) : 0;
+      });
       dither_1bit(expected);
-      for (const int threads : {1, 8}) {
-        const Image drawn =
-            on_threads(threads, [&] { return frame_of("bgp_dither_wave", frame, size.x, size.y); });
-        EXPECT_EQ(drawn.pixels, expected.pixels) << frame << ' ' << size.x << ' ' << threads;
-      }
+      expect_drawn_as("bgp_dither_wave", frame, expected);
     }
 }
 
@@ -89,23 +101,16 @@ TEST_F(Formula_test, liquid_gives_the_pixels_of_its_field) {
   for (const int frame : {0, 7, 1234, 987'654})
     for (const Veci size : {Veci(512, 384), Veci(77, 301), Veci(5, 3), Veci(1, 9)}) {
       const auto f = static_cast<real>(2 * frame);
-      Image expected(size.x, size.y);
-      for (int y = 0; y < size.y; ++y)
-        for (int x = 0; x < size.x; ++x) {
-          const auto fx = static_cast<real>(x), fy = static_cast<real>(y);
-          const real by_sum = 0.5f * std::cos((fx + fy + f) / 80);
-          const real by_difference = 0.5f * std::sin((fx - fy - f) / 140);
-          const real by_row = -std::cos((f + fy) / 100) - std::sin((f + fy) / 120) + 1;
-          const real a = (by_sum + by_difference + by_row) * 0.5f;
-          expected(x, y) = pal8_from_brightness(a / (std::abs(a) + 1), Pal8::black);
-        }
+      Image expected = image_of(size, [&](real fx, real fy) {
+        const real by_sum = 0.5f * std::cos((fx + fy + f) / 80);
+        const real by_difference = 0.5f * std::sin((fx - fy - f) / 140);
+        const real by_row = -std::cos((f + fy) / 100) - std::sin((f + fy) / 120) + 1;
+        const real a = (by_sum + by_difference + by_row) * 0.5f;
+        return pal8_from_brightness(a / (std::abs(a) + 1), Pal8::black);
+      });
       dither_x4(expected, false);
       to_red(expected);
-      for (const int threads : {1, 8}) {
-        const Image drawn =
-            on_threads(threads, [&] { return frame_of("bgp_liquid", frame, size.x, size.y); });
-        EXPECT_EQ(drawn.pixels, expected.pixels) << frame << ' ' << size.x << ' ' << threads;
-      }
+      expect_drawn_as("bgp_liquid", frame, expected);
     }
 }
 
