@@ -35,7 +35,7 @@ public:
   }
 
 private:
-  static constexpr std::uint32_t modulus = 2'147'483'647;
+  static constexpr std::uint32_t modulus = minstd_modulus;
   static constexpr std::uint32_t span = modulus - 2; // the largest next() - 1
 
   std::uint32_t _state = 1;

@@ -27,17 +27,22 @@ real rndr_fast_range(real min, real max); // [min, max)
 real rndr_fast_max(real max);             // [0, max)
 Vec rand_unit_vec();
 
+inline constexpr std::uint32_t minstd_modulus = 2'147'483'647; // 2^31 − 1
+
+// state × multiplier mod (2^31 − 1) for both below the modulus, reduced without a division:
+// 2^31 ≡ 1, and the folded sum stays below twice the modulus.
+constexpr std::uint32_t minstd_times(std::uint32_t state, std::uint32_t multiplier) {
+  const std::uint64_t product = std::uint64_t{state} * multiplier;
+  const std::uint64_t folded = (product & minstd_modulus) + (product >> 31);
+  return static_cast<std::uint32_t>(folded >= minstd_modulus ? folded - minstd_modulus : folded);
+}
+
 // The states of rndu_fast, rndu_fast_b and rndr_fast, for a serial loop that draws them inline:
 // take them, draw only from the copy, and put it back before anything else draws.
 struct Fast_draws {
   std::uint32_t u = 1, u_b = 1, r = 1;
 
-  // x · 48271 mod (2^31 − 1), folding as 2^31 ≡ 1.
-  static constexpr std::uint32_t minstd_step(std::uint32_t x) {
-    const std::uint64_t product = std::uint64_t{x} * 48'271;
-    const auto folded = static_cast<std::uint32_t>((product & 0x7FFF'FFFF) + (product >> 31));
-    return folded >= 2'147'483'647u ? folded - 2'147'483'647u : folded;
-  }
+  static constexpr std::uint32_t minstd_step(std::uint32_t x) { return minstd_times(x, 48'271); }
   // (x · 8253729 + 2396403) mod 2^32 mod (2^15 − 1), folding as 2^15 ≡ 1.
   static constexpr std::uint32_t real_step(std::uint32_t x) {
     x = x * 8'253'729u + 2'396'403u;

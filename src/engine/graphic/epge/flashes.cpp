@@ -10,19 +10,10 @@
 #include "engine/graphic/epge/registry.hpp"
 #include "engine/graphic/util/light.hpp"
 #include "port/os/calendar.hpp"
+#include "util/math/random.hpp"
 
 namespace epge {
 namespace {
-
-constexpr std::uint32_t minstd_modulus = 2'147'483'647; // 2^31 − 1
-
-// state × multiplier mod (2^31 − 1) for both below the modulus, reduced without a division:
-// 2^31 ≡ 1, and the folded sum stays below twice the modulus, as the modulus is prime.
-constexpr std::uint32_t minstd_times(std::uint32_t state, std::uint32_t multiplier) {
-  const std::uint64_t product = std::uint64_t{state} * multiplier;
-  const std::uint64_t folded = (product & minstd_modulus) + (product >> 31);
-  return static_cast<std::uint32_t>(folded >= minstd_modulus ? folded - minstd_modulus : folded);
-}
 
 // multiplier^k mod (2^31 − 1) for k = 1 .. n.
 template <int n>

@@ -36,7 +36,7 @@ void fit_pass_team(Seconds busy, Seconds period) {
 
 int pass_team_limit() {
   const int limit = team_limit.load(std::memory_order_relaxed);
-  return limit > 0 ? limit : omp_get_max_threads();
+  return limit > 0 ? std::min(limit, omp_get_max_threads()) : omp_get_max_threads();
 }
 
 } // namespace graphic

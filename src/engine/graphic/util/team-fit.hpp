@@ -26,7 +26,8 @@ private:
 // (no frame limit) lifts it.
 void fit_pass_team(Seconds busy, Seconds period);
 
-// The team limit of the running game; the whole machine until the first fit.
+// The team limit of the running game, at most the default thread count, which it is until the
+// first fit.
 int pass_team_limit();
 
 } // namespace graphic

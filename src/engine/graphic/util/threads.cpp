@@ -8,5 +8,5 @@
 int graphic::pass_threads() {
   const os::Core_load load = os::core_load();
   const auto free_cores = load.online - static_cast<int>(std::lround(load.busy_elsewhere));
-  return std::clamp(free_cores, 1, std::min(pass_team_limit(), omp_get_max_threads()));
+  return std::clamp(free_cores, 1, pass_team_limit());
 }
