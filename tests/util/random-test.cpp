@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numeric>
 
 #include "support/checks.hpp"
 
@@ -199,7 +200,8 @@ TEST(Random, a_fast_real_passes_a_chance_exactly_up_to_its_last_state) {
   for (int i = 0; i < 1000; ++i)
     passed.push_back(rndr_fast() <= 0.3f);
   set_rnd_seed(8);
-  Fast_draws draws = take_fast_draws();
+  const Real_run reals;
+  Fast_draws draws = take_fast_draws(reals);
   for (int i = 0; i < 1000; ++i)
     ASSERT_EQ(draws.rndr_at_most(Fast_draws::last_state_at_most(0.3f)), passed[i]) << i;
 }
@@ -224,19 +226,40 @@ TEST(Random, taken_fast_draws_continue_the_shared_sequences) {
     const std::uint32_t next_u = rndu_fast(), next_u_b = rndu_fast_b();
     const real next_r = rndr_fast();
     set_rnd_seed(seed);
-    Fast_draws copy = take_fast_draws();
+    const Real_run reals;
+    Fast_draws copy = take_fast_draws(reals);
     EXPECT_EQ(mixed_draws([&] { return copy.rndu(); }, [&] { return copy.rndu_b(); },
                           [&] { return copy.rndr(); }),
               expected)
         << seed;
-    const Fast_draws untouched = take_fast_draws();
+    const Real_run reals_meanwhile;
+    const Fast_draws untouched = take_fast_draws(reals_meanwhile);
     put_fast_draws(copy);
     EXPECT_EQ(rndu_fast(), next_u) << seed;
     EXPECT_EQ(rndu_fast_b(), next_u_b) << seed;
     EXPECT_EQ(rndr_fast(), next_r) << seed;
     set_rnd_seed(seed);
-    EXPECT_EQ(untouched.u, take_fast_draws().u) << seed;
-    EXPECT_EQ(untouched.r, take_fast_draws().r) << seed;
+    const Real_run reals_again;
+    const Fast_draws seeded = take_fast_draws(reals_again);
+    EXPECT_EQ(untouched.u, seeded.u) << seed;
+    EXPECT_EQ(untouched.real_state(), seeded.real_state()) << seed;
+  }
+}
+
+// From every state the list goes on as the step does, past its end as often as a long scan would.
+TEST(Random, a_real_run_follows_the_step_from_every_state) {
+  std::vector<std::uint32_t> firsts(32'767);
+  std::iota(firsts.begin(), firsts.end(), 0u);
+  firsts.insert(firsts.end(), {97'997u, 2'147'483'647u, 4'294'967'295u});
+  for (const std::uint32_t first : firsts) {
+    const Real_run run(first);
+    std::uint32_t state = first;
+    std::size_t at = 0;
+    for (int i = 0; i < 3 * static_cast<int>(Real_run::size); ++i) {
+      ASSERT_EQ(run[at], state) << first << ' ' << i;
+      at = run.after(at);
+      state = fast_real_step(state);
+    }
   }
 }
 

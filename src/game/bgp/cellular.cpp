@@ -166,7 +166,8 @@ void cell_world_reset(Cell_world& world) {
 }
 
 void cell_step(Cell_world& world, int col, int row) {
-  Fast_draws draws = take_fast_draws();
+  const Real_run reals;
+  Fast_draws draws = take_fast_draws(reals);
   step(world, draws, col, row);
   put_fast_draws(draws);
 }
@@ -176,9 +177,12 @@ void cell_step(Cell_world& world, int col, int row) {
 // is itself or its child, both unstepped. So the cell at the scan has always not yet stepped, the
 // slots behind it are never read for it, and marking them and clearing the marks again afterwards
 // leaves every cell as it was: the scan skips both.
-// The generators are held in registers for the whole scan.
+// The generators are held in registers for the whole scan: in a copy of the taken draws whose
+// address no call sees.
 void cell_generation(Cell_world& world) {
-  Fast_draws draws = take_fast_draws();
+  const Real_run reals;
+  const Fast_draws taken = take_fast_draws(reals);
+  Fast_draws draws = taken;
   for (int row = 0; row < world.height; ++row)
     for (int col = 0; col < world.width; ++col)
       if (world.at(col, row).alive != 0)

@@ -61,7 +61,7 @@ private:
 struct Fast_random {
   std::uint32_t state = 1;
 
-  real next() { return Fast_draws::real_of(state = Fast_draws::real_step(state)); }
+  real next() { return Fast_draws::real_of(state = fast_real_step(state)); }
 };
 
 constexpr std::array<std::uint8_t, 256> byte_table = [] {
@@ -177,14 +177,27 @@ real rndr_fast_range(real min, real max) { return min + rndr_fast() * (max - min
 
 real rndr_fast_max(real max) { return rndr_fast() * max; }
 
-Fast_draws take_fast_draws() {
-  return {.u = fast_engine.state(), .u_b = fast_engine_b.state(), .r = fast_real.state};
+Real_run::Real_run() : Real_run(fast_real.state) {}
+
+Real_run::Real_run(std::uint32_t first) {
+  _states[0] = first;
+  for (std::size_t i = 1; i < size; ++i)
+    _states[i] = fast_real_step(_states[i - 1]);
+  // The last state is in the loop, a loop's length after its visit before.
+  std::size_t loop = 1;
+  while (loop < size - 1 && _states[size - 1 - loop] != _states[size - 1])
+    ++loop;
+  _wrap = size - loop;
+}
+
+Fast_draws take_fast_draws(const Real_run& reals) {
+  return {.u = fast_engine.state(), .u_b = fast_engine_b.state(), .reals = &reals, .at = 0};
 }
 
 void put_fast_draws(Fast_draws draws) {
   fast_engine.set_state(draws.u);
   fast_engine_b.set_state(draws.u_b);
-  fast_real.state = draws.r;
+  fast_real.state = draws.real_state();
 }
 
 Vec rand_unit_vec() {
