@@ -1,5 +1,7 @@
 #include "engine/graphic/util/interlacer.hpp"
 
+#include <algorithm>
+
 struct Interlacer::Impl {
   std::uint32_t period_x, period_y;
   std::uint32_t phase_x = 0, phase_y = 0;
@@ -22,6 +24,10 @@ void Interlacer::process(Image& frame) {
   for (std::int64_t y = state.phase_y; y < frame.h; y += state.period_y) {
     const Pal8* in = frame.row(static_cast<int>(y));
     Pal8* out = buffer.row(static_cast<int>(y));
+    if (state.period_x == 1) {
+      std::copy_n(in, frame.w, out);
+      continue;
+    }
     for (std::int64_t x = state.phase_x; x < frame.w; x += state.period_x)
       out[x] = in[x];
   }
