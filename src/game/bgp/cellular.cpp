@@ -2,8 +2,6 @@
 
 #include <emmintrin.h>
 
-#include <bit>
-
 #include "game/bgp/pattern-kit.hpp"
 
 namespace bgp {
